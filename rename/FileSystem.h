@@ -1,17 +1,33 @@
 #pragma once
-// The two file-system questions the renaming asks, answered by the platform.
+// The file-system questions the renaming asks, answered by the platform.
 
 #include "text/Text.h"
 
 namespace batch {
+
+// What became of one move.
+enum class MoveStatus {
+  Moved,
+  TargetTaken,  // the target name exists (it may have appeared just now): nothing moved
+  Failed,       // refused for another reason: nothing moved
+};
+
+struct MoveResult {
+  MoveStatus status = MoveStatus::Failed;
+  // For Failed: why, in the system's own words and the user's language.
+  Text reason;
+};
 
 class FileSystem {
  public:
   virtual ~FileSystem() = default;
   // True when an entry of that name is there (a directory counts too).
   virtual bool FileExists(TextRef path) = 0;
-  // Moves one path to another, never over an existing entry; true on success.
-  virtual bool RenameFile(TextRef from, TextRef to) = 0;
+  // True when both names lead to one and the same entry, as a name and its
+  // other letter case do on a case-insensitive disk.
+  virtual bool SameEntry(TextRef a, TextRef b) = 0;
+  // Moves one path to another, never over an existing entry.
+  virtual MoveResult RenameFile(TextRef from, TextRef to) = 0;
 };
 
 }  // namespace batch

@@ -41,7 +41,8 @@ RenameOutcome RenameOne(TextRef current, TextRef suffix, FileSystem& files, Path
       target = ConcatText(stem, suffix);
     }
   }
-  return files.RenameFile(current, target) ? RenameOutcome::Renamed : RenameOutcome::Failed;
+  return files.RenameFile(current, target).status == MoveStatus::Moved ? RenameOutcome::Renamed
+                                                                    : RenameOutcome::Failed;
 }
 
 Text CompletionText(std::int32_t failures) {

@@ -21,10 +21,19 @@ bool Exists(const char* path) {
 
 bool PosixFileSystem::FileExists(TextRef path) { return Exists(path.Bytes()); }
 
-bool PosixFileSystem::RenameFile(TextRef from, TextRef to) {
-  if (renameat2(AT_FDCWD, from.Bytes(), AT_FDCWD, to.Bytes(), RENAME_NOREPLACE) == 0) return true;
-  if (errno != EINVAL && errno != ENOSYS) return false;
-  return RenameWithoutReplaceFallback(from.Bytes(), to.Bytes());
+bool PosixFileSystem::SameEntry(TextRef a, TextRef b) {
+  struct stat first, second;
+  return lstat(a.Bytes(), &first) == 0 && lstat(b.Bytes(), &second) == 0 &&
+         first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+}
+
+MoveResult PosixFileSystem::RenameFile(TextRef from, TextRef to) {
+  bool moved = renameat2(AT_FDCWD, from.Bytes(), AT_FDCWD, to.Bytes(), RENAME_NOREPLACE) == 0;
+  if (!moved && (errno == EINVAL || errno == ENOSYS)) {
+    moved = RenameWithoutReplaceFallback(from.Bytes(), to.Bytes());
+  }
+  if (moved) return {MoveStatus::Moved, {}};
+  return {errno == EEXIST ? MoveStatus::TargetTaken : MoveStatus::Failed, {}};
 }
 
 bool RenameWithoutReplaceFallback(const char* from, const char* to) {

@@ -12,8 +12,17 @@ bool Win32FileSystem::FileExists(TextRef path) {
   return true;
 }
 
-bool Win32FileSystem::RenameFile(TextRef from, TextRef to) {
-  return MoveFileA(from.Bytes(), to.Bytes()) != FALSE;
+bool Win32FileSystem::SameEntry(TextRef, TextRef) {
+  // Windows names are case-blind already; the renaming asks only on disks
+  // where that is not known.
+  return false;
+}
+
+MoveResult Win32FileSystem::RenameFile(TextRef from, TextRef to) {
+  if (MoveFileA(from.Bytes(), to.Bytes()) != FALSE) return {MoveStatus::Moved, {}};
+  const DWORD error = GetLastError();
+  const bool taken = error == ERROR_ALREADY_EXISTS || error == ERROR_FILE_EXISTS;
+  return {taken ? MoveStatus::TargetTaken : MoveStatus::Failed, {}};
 }
 
 }  // namespace batch

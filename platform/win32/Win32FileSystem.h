@@ -10,7 +10,8 @@ namespace batch {
 class Win32FileSystem final : public FileSystem {
  public:
   bool FileExists(TextRef path) override;
-  bool RenameFile(TextRef from, TextRef to) override;
+  bool SameEntry(TextRef a, TextRef b) override;
+  MoveResult RenameFile(TextRef from, TextRef to) override;
 };
 
 }  // namespace batch

@@ -81,7 +81,9 @@ void ExpectMoves(const Move& move) {
 
 TEST(PosixRenameFile, NeverReplacesAnExistingEntry) {
   PosixFileSystem files;
-  ExpectMoves([&](const char* from, const char* to) { return files.RenameFile(from, to); });
+  ExpectMoves([&](const char* from, const char* to) {
+    return files.RenameFile(from, to).status == MoveStatus::Moved;
+  });
 }
 
 TEST(PosixRenameFile, TheFallbackNeverReplacesEither) {
@@ -95,7 +97,8 @@ TEST(PosixRenameFile, ATargetCreatedAfterTheTestSurvives) {
   const std::string target = folder.Path("a.png");
   ASSERT_FALSE(files.FileExists(target.c_str()));
   folder.MakeFile("a.png", "someone else's");  // appears between test and move
-  EXPECT_FALSE(files.RenameFile(folder.Path("a.txt").c_str(), target.c_str()));
+  EXPECT_EQ(files.RenameFile(folder.Path("a.txt").c_str(), target.c_str()).status,
+            MoveStatus::TargetTaken);
   EXPECT_EQ(folder.Read("a.png"), "someone else's");
   EXPECT_EQ(folder.Read("a.txt"), "mine");
 }

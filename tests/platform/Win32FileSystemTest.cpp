@@ -43,11 +43,11 @@ TEST(Win32RenameFile, MovesFilesAndFoldersButNeverOntoAnEntry) {
   folder.MakeFolder("e");
   Win32FileSystem files;
 
-  EXPECT_FALSE(files.RenameFile(folder.Path("a.txt").c_str(), folder.Path("b.txt").c_str()));
-  EXPECT_FALSE(files.RenameFile(folder.Path("d").c_str(), folder.Path("e").c_str()));
-  EXPECT_FALSE(files.RenameFile(folder.Path("gone").c_str(), folder.Path("x").c_str()));
-  EXPECT_TRUE(files.RenameFile(folder.Path("a.txt").c_str(), folder.Path("\xD5\x5C.png").c_str()));
-  EXPECT_TRUE(files.RenameFile(folder.Path("d").c_str(), folder.Path("d.png").c_str()));
+  EXPECT_NE(files.RenameFile(folder.Path("a.txt").c_str(), folder.Path("b.txt").c_str()).status, MoveStatus::Moved);
+  EXPECT_NE(files.RenameFile(folder.Path("d").c_str(), folder.Path("e").c_str()).status, MoveStatus::Moved);
+  EXPECT_NE(files.RenameFile(folder.Path("gone").c_str(), folder.Path("x").c_str()).status, MoveStatus::Moved);
+  EXPECT_EQ(files.RenameFile(folder.Path("a.txt").c_str(), folder.Path("\xD5\x5C.png").c_str()).status, MoveStatus::Moved);
+  EXPECT_EQ(files.RenameFile(folder.Path("d").c_str(), folder.Path("d.png").c_str()).status, MoveStatus::Moved);
   EXPECT_EQ(folder.Tree(), (std::vector<std::string>{"b.txt=B", "d.png/", "e/", "\xD5\x5C.png=A"}));
 }
 

@@ -22,13 +22,15 @@ class FakeFileSystem final : public FileSystem {
     ++existenceTests;
     return entries_.count(std::string(path.View())) > 0;
   }
-  bool RenameFile(TextRef from, TextRef to) override {
+  bool SameEntry(TextRef, TextRef) override { return false; }
+  MoveResult RenameFile(TextRef from, TextRef to) override {
     const std::string source(from.View()), target(to.View());
     moves.push_back(source + " -> " + target);
-    if (locked_.count(source) || !entries_.count(source) || entries_.count(target)) return false;
+    if (entries_.count(target)) return {MoveStatus::TargetTaken, {}};
+    if (locked_.count(source) || !entries_.count(source)) return {MoveStatus::Failed, {}};
     entries_.erase(source);
     entries_.insert(target);
-    return true;
+    return {MoveStatus::Moved, {}};
   }
 
   const std::set<std::string>& Entries() const { return entries_; }
