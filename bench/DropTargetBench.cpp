@@ -29,14 +29,19 @@ class DeliveredPaths final : public DraggedData {
   std::vector<std::string> paths_;
 };
 
-class IgnoredEvents final : public DropEvents {
+class IgnoredEvents final : public EventSink {
  public:
-  void Raise(DropKind, TextRef text) override { benchmark::DoNotOptimize(text.Bytes()); }
+  void DeliverEvent(ComponentId, std::int32_t, TextRef text) override {
+    benchmark::DoNotOptimize(text.Bytes());
+  }
 };
 
-class NoRegistrar final : public DropRegistrar {
+class UnregisteredTarget final : public DropTarget {
  public:
-  bool Register(DropWindow) override { return true; }
+  using DropTarget::DropTarget;
+
+ private:
+  bool RegisterWithPlatform(NativeHandle) override { return true; }
 };
 
 void RunDrops(benchmark::State& state, std::vector<std::string> paths) {
@@ -44,15 +49,14 @@ void RunDrops(benchmark::State& state, std::vector<std::string> paths) {
   for (const std::string& path : paths) bytes += static_cast<std::int64_t>(path.size()) + 2;
   DeliveredPaths data(std::move(paths));
   IgnoredEvents events;
-  NoRegistrar registrar;
   DropTargetSettings settings;
   settings.SetSwitch(static_cast<int>(DropKind::Files), true);
-  DropTarget target(settings, events, registrar);
+  UnregisteredTarget target(settings, events, 1);
   DropEffects effect = kEffectCopy;
   target.DragEnter(data, 0, effect);
   for (auto _ : state) {
     effect = kEffectCopy;
-    target.Drop(data, 0, effect);
+    benchmark::DoNotOptimize(target.Drop(data, 0, effect));
   }
   state.SetBytesProcessed(state.iterations() * bytes);
 }

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "shell/window/DescriptionBlock.h"
-#include "shell/window/EmbeddedWindowBlock.h"
-#include "shell/window/MainWindow.h"
+#include "tool/EmbeddedWindowBlock.h"
+#include "tool/MainWindow.h"
 
 namespace batch {
 namespace {

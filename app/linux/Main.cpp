@@ -4,7 +4,7 @@
 
 #include "platform/qt/QtProcessPort.h"
 #include "platform/qt/QtProgram.h"
-#include "shell/window/MainWindow.h"
+#include "tool/MainWindow.h"
 
 int main(int argc, char** argv) {
   // Qt takes its own options; every other argument is ignored.
@@ -13,7 +13,5 @@ int main(int argc, char** argv) {
   batch::QtProcessPort platform;
   batch::ProcessShell shell(platform);
   batch::QtProgram program(shell);
-  shell.StartProgram(batch::kMainWindowId);
-  shell.EndProgram();
-  return shell.ExitCode();
+  return shell.RunProgram(batch::kMainWindowId);
 }

@@ -43,18 +43,13 @@ Qt::DropAction DropActionOf(DropEffects effect) {
   }
 }
 
-QtDropReceiver::QtDropReceiver(QWidget& widget, DropTarget& target) : widget_(&widget), target_(target) {
-  widget.setAcceptDrops(true);
-  widget.installEventFilter(this);
-}
-
-QtDropReceiver::~QtDropReceiver() {
+QtDropTarget::~QtDropTarget() {
   if (widget_ == nullptr) return;
   widget_->removeEventFilter(this);
   widget_->setAcceptDrops(false);
 }
 
-bool QtDropReceiver::eventFilter(QObject* watched, QEvent* event) {
+bool QtDropTarget::eventFilter(QObject* watched, QEvent* event) {
   if (watched != widget_) return false;
   switch (event->type()) {
     case QEvent::DragEnter:
@@ -63,27 +58,27 @@ bool QtDropReceiver::eventFilter(QObject* watched, QEvent* event) {
       DropEffects effect = DropEffectsOf(drag.possibleActions());
       if (event->type() == QEvent::DragEnter) {
         QtDraggedData data(*drag.mimeData());
-        target_.DragEnter(data, DropKeysOf(drag.modifiers()), effect);
+        DragEnter(data, DropKeysOf(drag.modifiers()), effect);
       } else {
-        target_.DragOver(DropKeysOf(drag.modifiers()), effect);
+        DragOver(DropKeysOf(drag.modifiers()), effect);
       }
       drag.setDropAction(DropActionOf(effect));
       // A drag of a file list is taken in on entry even while its keys choose
       // nothing, so that the moves keep coming and other keys still can.
       const bool entering = event->type() == QEvent::DragEnter;
-      drag.setAccepted(entering ? target_.Accepting() : effect != kEffectNone);
+      drag.setAccepted(entering ? Accepting() : effect != kEffectNone);
       return true;
     }
     case QEvent::DragLeave:
-      target_.DragLeave();
+      DragLeave();
       return true;
     case QEvent::Drop: {
       auto& drop = static_cast<QDropEvent&>(*event);
       QtDraggedData data(*drop.mimeData());
       DropEffects effect = DropEffectsOf(drop.possibleActions());
-      target_.Drop(data, DropKeysOf(drop.modifiers()), effect);
-      drop.setDropAction(Qt::IgnoreAction);
-      drop.ignore();
+      const bool taken = Drop(data, DropKeysOf(drop.modifiers()), effect);
+      drop.setDropAction(taken ? DropActionOf(effect) : Qt::IgnoreAction);
+      drop.setAccepted(taken);
       return true;
     }
     default:
@@ -91,16 +86,18 @@ bool QtDropReceiver::eventFilter(QObject* watched, QEvent* event) {
   }
 }
 
-std::unique_ptr<Component> QtDropTargetComponent::Create(const ComponentContext& context) {
+std::unique_ptr<Component> QtDropTarget::Create(const ComponentContext& context) {
   const std::optional<DropTargetSettings> settings = DropTargetSettingsOf(context.entry);
   if (!settings) return nullptr;
-  return std::make_unique<QtDropTargetComponent>(*settings, context.events, context.entry.id);
+  return std::make_unique<QtDropTarget>(*settings, context.events, context.entry.id);
 }
 
-bool QtDropTargetComponent::Register(DropWindow window) {
+bool QtDropTarget::RegisterWithPlatform(NativeHandle window) {
   auto* widget = reinterpret_cast<QWidget*>(window);
   if (widget == nullptr) return false;
-  receiver_ = std::make_unique<QtDropReceiver>(*widget, target_);
+  widget_ = widget;
+  widget->setAcceptDrops(true);
+  widget->installEventFilter(this);
   return true;
 }
 

@@ -8,7 +8,7 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "shell/drop/DropTargetComponent.h"
+#include "shell/drop/DropTarget.h"
 
 namespace batch {
 
@@ -31,37 +31,24 @@ DropKeys DropKeysOf(Qt::KeyboardModifiers modifiers);
 DropEffects DropEffectsOf(Qt::DropActions actions);
 Qt::DropAction DropActionOf(DropEffects effect);
 
-// Hands the drags over one widget to a drop target. The answer to a drop is
-// always "not taken", so a source never deletes the originals after a move.
-class QtDropReceiver final : public QObject {
+// The drop target control on Qt: nothing of it is shown. Once registered
+// with a window's handle, the drags over that widget reach it until the
+// control goes.
+class QtDropTarget final : public QObject, public DropTarget {
  public:
-  QtDropReceiver(QWidget& widget, DropTarget& target);
-  ~QtDropReceiver() override;
+  // Nothing when the stored settings cannot be read: the build then fails.
+  static std::unique_ptr<Component> Create(const ComponentContext& context);
+  QtDropTarget(const DropTargetSettings& settings, EventSink& events, ComponentId id)
+      : DropTarget(settings, events, id) {}
+  ~QtDropTarget() override;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  bool RegisterWithPlatform(NativeHandle window) override;
+
   QPointer<QWidget> widget_;
-  DropTarget& target_;
-};
-
-// The drop target control: nothing of it is shown. Once registered with a
-// window's handle, that window receives drags until the control goes.
-class QtDropTargetComponent final : public DropTargetComponent, DropRegistrar {
- public:
-  // Nothing when the stored settings cannot be read: the build then fails.
-  static std::unique_ptr<Component> Create(const ComponentContext& context);
-  QtDropTargetComponent(const DropTargetSettings& settings, EventSink& sink, ComponentId id)
-      : events_(sink, id), target_(settings, events_, *this) {}
-  DropTarget& Target() override { return target_; }
-
- private:
-  bool Register(DropWindow window) override;
-
-  ComponentDropEvents events_;
-  DropTarget target_;
-  std::unique_ptr<QtDropReceiver> receiver_;
 };
 
 }  // namespace batch

@@ -1,6 +1,5 @@
 #include "platform/qt/QtProcessPort.h"
 
-#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QDir>
 #include <cstdio>
@@ -8,7 +7,7 @@
 
 #include "platform/qt/QtMainWindow.h"
 #include "platform/qt/QtMessageBox.h"
-#include "shell/window/EmbeddedWindowBlock.h"
+#include "tool/EmbeddedWindowBlock.h"
 
 namespace batch {
 
@@ -21,14 +20,7 @@ std::unique_ptr<NativeWindow> QtProcessPort::CreateProgramWindow(const WindowDes
   return std::make_unique<QtMainWindow>(window, observer);
 }
 
-std::int32_t QtProcessPort::RunLoop(const std::function<void()>& idle) {
-  // The dispatcher is about to block exactly when the queue is empty.
-  const QMetaObject::Connection connection =
-      QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, idle);
-  const int code = QApplication::exec();
-  QObject::disconnect(connection);
-  return code;
-}
+std::int32_t QtProcessPort::RunLoop() { return QApplication::exec(); }
 
 void QtProcessPort::PostQuit(std::int32_t code) { QCoreApplication::exit(code); }
 

@@ -16,7 +16,7 @@ class QtProcessPort final : public ProcessPort {
   std::span<const std::uint8_t> DescriptionBlock() override;
   std::unique_ptr<NativeWindow> CreateProgramWindow(const WindowDescription& window,
                                              WindowObserver& observer) override;
-  std::int32_t RunLoop(const std::function<void()>& idle) override;
+  std::int32_t RunLoop() override;
   void PostQuit(std::int32_t code) override;
   void ShowFatalBox(TextRef text, TextRef caption) override;
   [[noreturn]] void EndProcess(std::int32_t code) override;

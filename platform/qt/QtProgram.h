@@ -1,10 +1,11 @@
 #pragma once
-// The tool on the Qt desktop: the Qt controls and the tool's handlers, set up
-// on a process shell, with the Linux files and the Qt completion box.
+// The tool on the Qt desktop: the Qt controls, the Linux files and the Qt
+// completion box, wired into a process shell.
 
 #include "platform/posix/PosixFileSystem.h"
 #include "platform/qt/QtMessageBox.h"
 #include "shell/process/ProcessShell.h"
+#include "tool/WireTool.h"
 
 namespace batch {
 
@@ -17,6 +18,7 @@ class QtProgram {
  private:
   PosixFileSystem files_;
   QtCompletionNotice notice_;
+  PlatformParts parts_;
 };
 
 }  // namespace batch

@@ -21,26 +21,25 @@ Text TextOfBlock(HGLOBAL block) {
   return text;
 }
 
-}  // namespace
-
-CLIPFORMAT DropFormats::Of(DropKind kind) const {
+// The clipboard format of each kind of dragged data; the two named ones are
+// registered with the system on first use and keep their numbers for the
+// whole session.
+CLIPFORMAT FormatOf(DropKind kind) {
+  static const CLIPFORMAT html = static_cast<CLIPFORMAT>(RegisterClipboardFormatA("HTML Format"));
+  static const CLIPFORMAT url = static_cast<CLIPFORMAT>(RegisterClipboardFormatA("UniformResourceLocator"));
   switch (kind) {
-    case DropKind::Text: return text;
+    case DropKind::Text: return CF_TEXT;
     case DropKind::Html: return html;
     case DropKind::Url: return url;
-    case DropKind::Files: return files;
+    case DropKind::Files: return CF_HDROP;
   }
   return 0;
 }
 
-DropFormats RegisterDropFormats() {
-  return DropFormats{CF_TEXT, static_cast<CLIPFORMAT>(RegisterClipboardFormatA("HTML Format")),
-                     static_cast<CLIPFORMAT>(RegisterClipboardFormatA("UniformResourceLocator")),
-                     CF_HDROP};
-}
+}  // namespace
 
 bool OleDraggedData::Offers(DropKind kind) {
-  FORMATETC format = WholeBlockOf(formats_.Of(kind));
+  FORMATETC format = WholeBlockOf(FormatOf(kind));
   return data_->QueryGetData(&format) == S_OK;
 }
 
@@ -56,7 +55,7 @@ bool OleDraggedData::GetWholeBlock(CLIPFORMAT clipFormat, STGMEDIUM& medium) {
 
 std::optional<Text> OleDraggedData::ReadText(DropKind kind) {
   STGMEDIUM medium{};
-  if (!GetWholeBlock(formats_.Of(kind), medium)) return std::nullopt;
+  if (!GetWholeBlock(FormatOf(kind), medium)) return std::nullopt;
   Text text = TextOfBlock(medium.hGlobal);
   ReleaseStgMedium(&medium);
   return text;
@@ -64,7 +63,7 @@ std::optional<Text> OleDraggedData::ReadText(DropKind kind) {
 
 std::optional<std::vector<Text>> OleDraggedData::ReadFileList() {
   STGMEDIUM medium{};
-  if (!GetWholeBlock(formats_.files, medium)) return std::nullopt;
+  if (!GetWholeBlock(CF_HDROP, medium)) return std::nullopt;
   std::vector<Text> paths = ReadDroppedPaths(static_cast<HDROP>(medium.hGlobal));
   ReleaseStgMedium(&medium);
   return paths;

@@ -11,18 +11,9 @@
 
 namespace batch {
 
-// The clipboard format of each kind of dragged data.
-struct DropFormats {
-  CLIPFORMAT text, html, url, files;
-  CLIPFORMAT Of(DropKind kind) const;
-};
-
-// CF_TEXT and CF_HDROP, plus the two named formats registered now.
-DropFormats RegisterDropFormats();
-
 class OleDraggedData final : public DraggedData {
  public:
-  OleDraggedData(IDataObject* data, const DropFormats& formats) : data_(data), formats_(formats) {}
+  explicit OleDraggedData(IDataObject* data) : data_(data) {}
 
   // Only an answer of exactly S_OK counts as offered.
   bool Offers(DropKind kind) override;
@@ -33,7 +24,6 @@ class OleDraggedData final : public DraggedData {
   bool GetWholeBlock(CLIPFORMAT format, STGMEDIUM& medium);
 
   IDataObject* data_;
-  const DropFormats& formats_;
 };
 
 // Every path of a shell file list, in its order, each read into a buffer of

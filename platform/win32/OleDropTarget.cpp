@@ -1,17 +1,8 @@
 #include "platform/win32/OleDropTarget.h"
 
+#include "platform/win32/OleDraggedData.h"
+
 namespace batch {
-
-OleDropTarget::OleDropTarget(const DropTargetSettings& settings, std::unique_ptr<DropEvents> events,
-                             HWND host)
-    : events_(std::move(events)),
-      target_(settings, *events_, *this),
-      host_(host),
-      formats_(RegisterDropFormats()) {}
-
-bool OleDropTarget::Register(DropWindow window) {
-  return RegisterDragDrop(reinterpret_cast<HWND>(window), this) == S_OK;
-}
 
 HRESULT OleDropTarget::QueryInterface(REFIID iid, void** object) {
   if (object == nullptr) return E_POINTER;
@@ -33,35 +24,67 @@ ULONG OleDropTarget::Release() {
 }
 
 HRESULT OleDropTarget::DragEnter(IDataObject* data, DWORD keys, POINTL, DWORD* effect) {
-  OleDraggedData dragged(data, formats_);
   DropEffects chosen = *effect;
-  target_.DragEnter(dragged, keys, chosen);
+  if (target_ == nullptr) {
+    chosen = kEffectNone;
+  } else {
+    OleDraggedData dragged(data);
+    target_->DragEnter(dragged, keys, chosen);
+  }
   *effect = chosen;
   return S_OK;
 }
 
 HRESULT OleDropTarget::DragOver(DWORD keys, POINTL, DWORD* effect) {
   DropEffects chosen = *effect;
-  target_.DragOver(keys, chosen);
+  if (target_ == nullptr) {
+    chosen = kEffectNone;
+  } else {
+    target_->DragOver(keys, chosen);
+  }
   *effect = chosen;
   return S_OK;
 }
 
 HRESULT OleDropTarget::DragLeave() {
-  target_.DragLeave();
+  if (target_ != nullptr) target_->DragLeave();
   return S_OK;
 }
 
 HRESULT OleDropTarget::Drop(IDataObject* data, DWORD keys, POINTL, DWORD* effect) {
-  // A drop may close the window and with it release the creator's reference;
-  // this one keeps the object alive until the notification is answered.
+  // A handler may close the window and with it the control; this reference
+  // keeps the object itself alive until the notification is answered.
   AddRef();
-  OleDraggedData dragged(data, formats_);
-  DropEffects chosen = *effect;
-  target_.Drop(dragged, keys, chosen);
+  const ComRef<OleDropTarget> keep(this);
+  DropEffects chosen = kEffectNone;
+  bool taken = false;
+  if (target_ != nullptr) {
+    chosen = *effect;
+    OleDraggedData dragged(data);
+    taken = target_->Drop(dragged, keys, chosen);
+  }
   *effect = chosen;
-  Release();
-  return E_FAIL;
+  return taken ? S_OK : E_FAIL;
+}
+
+std::unique_ptr<Component> Win32DropTarget::Create(const ComponentContext& context) {
+  const std::optional<DropTargetSettings> settings = DropTargetSettingsOf(context.entry);
+  if (!settings) return nullptr;
+  const auto host = reinterpret_cast<HWND>(context.host.Handle());
+  return std::make_unique<Win32DropTarget>(*settings, context.events, context.entry.id, host);
+}
+
+Win32DropTarget::Win32DropTarget(const DropTargetSettings& settings, EventSink& events,
+                                 ComponentId id, HWND host)
+    : DropTarget(settings, events, id), host_(host), object_(new OleDropTarget(*this)) {}
+
+Win32DropTarget::~Win32DropTarget() {
+  RevokeDragDrop(host_);
+  object_->Detach();
+}
+
+bool Win32DropTarget::RegisterWithPlatform(NativeHandle window) {
+  return RegisterDragDrop(reinterpret_cast<HWND>(window), object_.get()) == S_OK;
 }
 
 }  // namespace batch

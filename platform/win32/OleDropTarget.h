@@ -1,30 +1,27 @@
 #pragma once
-// The drop target as OLE sees it: a COM object that only translates the
-// platform's notifications into the portable DropTarget's decisions.
-//
-// Its reference count starts at 1, the creator's reference; the platform
-// holds further ones while the window is registered or a drag is under way,
-// and the object is freed only when the last one is released.
+// The drop target control on Windows. The control registers its window with
+// OLE; OLE talks to a small COM object that only translates notifications
+// into the portable DropTarget's calls and its answers back.
 
 #include <ole2.h>
 
-#include <memory>
-
-#include "platform/win32/OleDraggedData.h"
+#include "platform/win32/ComRef.h"
 #include "shell/drop/DropTarget.h"
 
 namespace batch {
 
-class OleDropTarget final : public IDropTarget, private DropRegistrar {
+// The IDropTarget that OLE holds. Its reference count starts at 1, the
+// control's reference; OLE holds further ones while the window is registered
+// or a drag is under way, so it may outlive the control. It then answers
+// every notification with "no effect".
+class OleDropTarget final : public IDropTarget {
  public:
-  // `host` is the window the target belongs to; its registration is the one
-  // that Revoke withdraws.
-  OleDropTarget(const DropTargetSettings& settings, std::unique_ptr<DropEvents> events, HWND host);
+  explicit OleDropTarget(DropTarget& target) : target_(&target) {}
   OleDropTarget(const OleDropTarget&) = delete;
   OleDropTarget& operator=(const OleDropTarget&) = delete;
 
-  DropTarget& Logic() { return target_; }
-  void Revoke() { RevokeDragDrop(host_); }
+  // The control is gone: nothing is handed on any more.
+  void Detach() { target_ = nullptr; }
 
   HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** object) override;
   ULONG STDMETHODCALLTYPE AddRef() override;
@@ -34,20 +31,32 @@ class OleDropTarget final : public IDropTarget, private DropRegistrar {
                                       DWORD* effect) override;
   HRESULT STDMETHODCALLTYPE DragOver(DWORD keys, POINTL point, DWORD* effect) override;
   HRESULT STDMETHODCALLTYPE DragLeave() override;
-  // Always E_FAIL, also after the events have run: the drop is never
-  // reported as taken, so a source never deletes what it moved.
   HRESULT STDMETHODCALLTYPE Drop(IDataObject* data, DWORD keys, POINTL point,
                                  DWORD* effect) override;
 
  private:
   ~OleDropTarget() = default;
-  bool Register(DropWindow window) override;
 
   LONG references_ = 1;
-  std::unique_ptr<DropEvents> events_;
-  DropTarget target_;
+  DropTarget* target_;
+};
+
+class Win32DropTarget final : public DropTarget {
+ public:
+  // Nothing when the settings record cannot be read: the build then fails.
+  static std::unique_ptr<Component> Create(const ComponentContext& context);
+  Win32DropTarget(const DropTargetSettings& settings, EventSink& events, ComponentId id, HWND host);
+  // Withdraws the host window's registration: the control goes with its
+  // window, and no drop may reach it afterwards.
+  ~Win32DropTarget() override;
+
+  OleDropTarget& Object() { return *object_; }
+
+ private:
+  bool RegisterWithPlatform(NativeHandle window) override;
+
   HWND host_;
-  DropFormats formats_;
+  ComRef<OleDropTarget> object_;
 };
 
 }  // namespace batch

@@ -40,10 +40,9 @@ std::unique_ptr<NativeWindow> Win32ProcessPort::CreateProgramWindow(const Window
   return Win32MainWindow::Create(window, observer);
 }
 
-std::int32_t Win32ProcessPort::RunLoop(const std::function<void()>& idle) {
+std::int32_t Win32ProcessPort::RunLoop() {
   MSG message;
   for (;;) {
-    if (!PeekMessageA(&message, nullptr, 0, 0, PM_NOREMOVE)) idle();
     const BOOL got = GetMessageA(&message, nullptr, 0, 0);
     if (got == 0) return static_cast<std::int32_t>(message.wParam);
     if (got == -1) return 0;

@@ -2,26 +2,29 @@
 
 #include <windows.h>
 
+#include "platform/win32/MessageBoxNotice.h"
+#include "platform/win32/OleDropTarget.h"
 #include "platform/win32/Win32EditBox.h"
+#include "platform/win32/Win32FileSystem.h"
 #include "platform/win32/Win32Label.h"
 #include "platform/win32/Win32ProcessPort.h"
-#include "shell/window/MainWindow.h"
+#include "tool/MainWindow.h"
+#include "tool/WireTool.h"
 
 namespace batch {
 
-int RunWin32Program(const std::function<void(ProcessShell&)>& wire) {
+int RunWin32Program() {
   // No "insert a disk" or "cannot open" prompts: file operations just fail.
   SetErrorMode(SetErrorMode(0) | SEM_FAILCRITICALERRORS | SEM_NOOPENFILEERRORBOX);
 
+  Win32FileSystem files;
+  MessageBoxNotice completion;
+  const PlatformParts parts{&Win32Label::Create, &Win32EditBox::Create, &Win32DropTarget::Create,
+                            files, completion, kWindowsPaths};
   Win32ProcessPort platform;
   ProcessShell shell(platform);
-  shell.RegisterComponentType(ComponentType::Label, &Win32Label::Create);
-  shell.RegisterComponentType(ComponentType::EditBox, &Win32EditBox::Create);
-  wire(shell);
-
-  shell.StartProgram(kMainWindowId);
-  shell.EndProgram();
-  return shell.ExitCode();  // the shell's end repeats EndProgram, which finds nothing to do
+  WireTool(shell, parts);
+  return shell.RunProgram(kMainWindowId);
 }
 
 }  // namespace batch

@@ -14,10 +14,16 @@ constexpr DropKind kRaiseOrder[] = {DropKind::Text, DropKind::Html, DropKind::Ur
 
 }  // namespace
 
-bool DropTarget::RegisterDropWindow(DropWindow window) {
+std::optional<DropTargetSettings> DropTargetSettingsOf(const ComponentEntry& entry) {
+  const auto* record = std::get_if<RawSettings>(&entry.settings);
+  if (record == nullptr) return std::nullopt;
+  return ReadDropTargetSettings(record->bytes);
+}
+
+bool DropTarget::RegisterDropWindow(NativeHandle window) {
   if (registered_ != 0) return false;
   registered_ = window;
-  return registrar_.Register(window);
+  return RegisterWithPlatform(window);
 }
 
 void DropTarget::DragEnter(DraggedData& data, DropKeys keys, DropEffects& effect) {
@@ -35,10 +41,12 @@ void DropTarget::DragOver(DropKeys keys, DropEffects& effect) { EffectRule(accep
 
 void DropTarget::DragLeave() { accepting_ = false; }
 
-void DropTarget::Drop(DraggedData& data, DropKeys keys, DropEffects& effect) {
-  if (!EffectRule(accepting_, keys, effect)) return;
-  for (DropKind kind : kRaiseOrder)
-    if (settings_.Accepts(kind)) ReadAndRaise(data, kind);
+bool DropTarget::Drop(DraggedData& data, DropKeys keys, DropEffects& effect) {
+  if (EffectRule(accepting_, keys, effect)) {
+    for (DropKind kind : kRaiseOrder)
+      if (settings_.Accepts(kind)) ReadAndRaise(data, kind);
+  }
+  return false;
 }
 
 void DropTarget::ReadAndRaise(DraggedData& data, DropKind kind) {
@@ -53,7 +61,7 @@ void DropTarget::ReadAndRaise(DraggedData& data, DropKind kind) {
 void DropTarget::Raise(DropKind kind, TextRef text) {
   const std::int32_t length = TextLength(text);
   const Text buffer = Text::Build(length, [&](char* out) { std::memcpy(out, text.Bytes(), length); });
-  events_.Raise(kind, buffer);
+  events_.DeliverEvent(id_, static_cast<std::int32_t>(kind), buffer);
 }
 
 }  // namespace batch

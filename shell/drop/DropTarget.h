@@ -1,20 +1,18 @@
 #pragma once
-// The decisions of a drop target, apart from any platform: which dragged data
-// it takes, with which effect, and which events a drop raises. Adapters turn
-// the platform's notifications into calls of these methods.
+// The drop target control, apart from any platform: which dragged data it
+// takes, with which effect, and which events a drop raises. Each platform
+// derives the control that registers a window with its drag-and-drop and
+// turns the platform's notifications into calls of these methods.
 
-#include <cstdint>
 #include <optional>
 #include <vector>
 
 #include "shell/drop/DropTargetSettings.h"
 #include "shell/drop/EffectRule.h"
+#include "shell/window/Component.h"
 #include "text/Text.h"
 
 namespace batch {
-
-// The platform's identity of a window; 0 for none.
-using DropWindow = std::uintptr_t;
 
 // The data being dragged, as the platform offers and delivers it.
 class DraggedData {
@@ -29,30 +27,20 @@ class DraggedData {
   virtual std::optional<std::vector<Text>> ReadFileList() = 0;
 };
 
-// Hands one event to its bound handler, if any, and returns when it is done.
-// The event number is the kind's number; `text` is lent for the call only.
-class DropEvents {
- public:
-  virtual ~DropEvents() = default;
-  virtual void Raise(DropKind kind, TextRef text) = 0;
-};
+// The switches stored with a drop target's entry; nothing when they cannot be
+// read, and the control then cannot be made.
+std::optional<DropTargetSettings> DropTargetSettingsOf(const ComponentEntry& entry);
 
-// The platform's registration of a window as a drop receiver.
-class DropRegistrar {
+class DropTarget : public Component {
  public:
-  virtual ~DropRegistrar() = default;
-  virtual bool Register(DropWindow window) = 0;
-};
-
-class DropTarget {
- public:
-  DropTarget(const DropTargetSettings& settings, DropEvents& events, DropRegistrar& registrar)
-      : settings_(settings), events_(events), registrar_(registrar) {}
+  // Its events go to `events` as this control's, numbered as the kinds are.
+  DropTarget(const DropTargetSettings& settings, EventSink& events, ComponentId id)
+      : settings_(settings), events_(events), id_(id) {}
 
   // Only the first call asks the platform; the window is kept even when the
   // platform refuses, so every later call is false.
-  bool RegisterDropWindow(DropWindow window);
-  DropWindow RegisteredWindow() const { return registered_; }
+  bool RegisterDropWindow(NativeHandle window);
+  NativeHandle RegisteredWindow() const { return registered_; }
 
   // The notifications of one drag; `effect` is in/out as in EffectRule.
   // The kinds are tested once, on entry, and that answer holds for the drag.
@@ -60,22 +48,29 @@ class DropTarget {
   void DragOver(DropKeys keys, DropEffects& effect);
   void DragLeave();
   // Raises one event per switched-on kind that is delivered, each finished
-  // before the next kind is read. The drop is never reported as taken.
-  void Drop(DraggedData& data, DropKeys keys, DropEffects& effect);
+  // before the next kind is read. Returns whether the source may take the
+  // drop as done: never, even after the events have run, because a source
+  // that took it as done would delete what the user "moved" here, and this
+  // target copies nothing.
+  [[nodiscard]] bool Drop(DraggedData& data, DropKeys keys, DropEffects& effect);
 
   bool Accepting() const { return accepting_; }
   DropTargetSettings& Settings() { return settings_; }
 
+ protected:
+  // Makes `window` the platform's drop receiver for this target.
+  virtual bool RegisterWithPlatform(NativeHandle window) = 0;
+
  private:
   // Copies the text into a buffer of exactly its length plus one, which is
-  // released as soon as the handler is done.
+  // released as soon as the handler is done: the handler only borrows it.
   void Raise(DropKind kind, TextRef text);
   void ReadAndRaise(DraggedData& data, DropKind kind);
 
   DropTargetSettings settings_;
-  DropEvents& events_;
-  DropRegistrar& registrar_;
-  DropWindow registered_ = 0;
+  EventSink& events_;
+  ComponentId id_;
+  NativeHandle registered_ = 0;
   bool accepting_ = false;
 };
 

@@ -2,7 +2,6 @@
 // What the process frame needs from the platform it runs on.
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <span>
 
@@ -28,9 +27,9 @@ class ProcessPort {
   virtual std::unique_ptr<NativeWindow> CreateProgramWindow(const WindowDescription& window,
                                                      WindowObserver& observer) = 0;
 
-  // Fetches and dispatches window messages until the quit request, calling
-  // `idle` whenever the queue is empty; returns the quit request's code.
-  virtual std::int32_t RunLoop(const std::function<void()>& idle) = 0;
+  // Fetches and dispatches window messages until the quit request; returns
+  // the quit request's code.
+  virtual std::int32_t RunLoop() = 0;
   virtual void PostQuit(std::int32_t code) = 0;
 
   // A modal box with the stop icon and an OK button, owned by no window.

@@ -34,7 +34,6 @@ ProcessShell::ProcessShell(ProcessPort& platform) : platform_(platform) {
 }
 
 ProcessShell::~ProcessShell() {
-  EndProgram();  // the second, idle call while the process ends
   InstallFatalReporter(nullptr);
   current = nullptr;
 }
@@ -45,6 +44,12 @@ void ProcessShell::RegisterHandler(std::string name, EventHandler handler) {
 
 void ProcessShell::RegisterComponentType(ComponentType type, ComponentCreator create) {
   creators_[type] = std::move(create);
+}
+
+std::int32_t ProcessShell::RunProgram(ComponentId startWindow) {
+  StartProgram(startWindow);
+  EndProgram();
+  return exitCode_;
 }
 
 std::int32_t ProcessShell::StartProgram(ComponentId startWindow) {
@@ -78,8 +83,9 @@ void ProcessShell::LoadStartWindow(ComponentId window) {
   if (description == nullptr) ReportFatalError(kStartWindowFailed, 0, window, 0);
   LiveWindow& live = *windows_.emplace_back(std::make_unique<LiveWindow>());
   live.id = window;
-  if (BuildWindow(*description, live) && description->Window().visible) {
-    live.native->Show(description->Settings().showState);
+  live.description = *description;
+  if (BuildWindow(live.description, live) && live.description.Window().visible) {
+    live.native->Show(live.description.Settings().showState);
   }
 }
 
@@ -113,6 +119,9 @@ bool ProcessShell::BuildWindow(const WindowDescription& description, LiveWindow&
   --suppression_;
 
   if (!RaiseBuildEvent(live.id, kCreatedEvent)) return false;
+  // Two more notifications follow Created. No handler is bound to them, but
+  // a handler of Created may destroy the window, and each of them is a point
+  // at which the build stops if it has.
   for (std::int32_t event : kLaterBuildEvents) {
     if (!RaiseBuildEvent(live.id, event)) return false;
   }
@@ -127,14 +136,8 @@ bool ProcessShell::RaiseBuildEvent(ComponentId window, std::int32_t event) {
 void ProcessShell::RunMessageLoop() {
   loopStarted_ = true;
   if (!AnyWindowAlive()) return;
-  exitCode_ = platform_.RunLoop([this] {
-    auto work = std::move(idleWork_);
-    idleWork_.clear();
-    for (auto& item : work) item();
-  });
+  exitCode_ = platform_.RunLoop();
 }
-
-void ProcessShell::PostIdleWork(std::function<void()> work) { idleWork_.push_back(std::move(work)); }
 
 void ProcessShell::WindowDestroyed(ComponentId window) {
   LiveWindow* live = FindLive(window);
@@ -148,7 +151,6 @@ void ProcessShell::WindowDestroyed(ComponentId window) {
 
 void ProcessShell::EndProgram() {
   ++suppression_;
-  idleWork_.clear();
   descriptions_.clear();
   for (std::size_t i = 0; i < exitRoutines_.size(); ++i) exitRoutines_[i]();
   exitRoutines_.clear();
@@ -185,8 +187,7 @@ void ProcessShell::DeliverEvent(ComponentId component, std::int32_t event, TextR
   if (suppression_ > 0) return;
   for (const auto& live : windows_) {
     if (!live->alive) continue;
-    const WindowDescription* description = FindDescription(live->id);
-    const ComponentEntry* entry = description != nullptr ? description->Find(component) : nullptr;
+    const ComponentEntry* entry = live->description.Find(component);
     if (entry == nullptr) continue;
     const std::string* name = entry->HandlerFor(event);
     if (name == nullptr) return;

@@ -21,7 +21,9 @@ namespace batch {
 using ExitRoutine = void (*)();
 using EventHandler = std::function<void(TextRef argument)>;
 
-// The program's global data: this tool has none to set up or release.
+// The program's global data: this tool has none to set up or release. The
+// two stay as the fixed steps of the start and of the exit routines, so that
+// a program with global data has its place to set it up and release it.
 void InitGlobals();
 void ReleaseGlobals();
 
@@ -37,7 +39,13 @@ class ProcessShell final : public EventSink, WindowObserver {
   void RegisterHandler(std::string name, EventHandler handler);
   void RegisterComponentType(ComponentType type, ComponentCreator create);
 
-  // Runs the program's fixed start sequence; returns 0.
+  // The whole run as the process frame makes it: StartProgram, then
+  // EndProgram, each once. Returns the exit code that the quit request
+  // carried (0 when the loop did not run).
+  std::int32_t RunProgram(ComponentId startWindow);
+
+  // Runs the program's fixed start sequence; returns 0, which is not the
+  // exit code.
   std::int32_t StartProgram(ComponentId startWindow);
   void InitRuntime();
   void RegisterExitRoutine(ExitRoutine routine);
@@ -46,9 +54,6 @@ class ProcessShell final : public EventSink, WindowObserver {
   void EndProgram();
   [[noreturn]] void ReportFatalError(TextRef message, std::int32_t code, ComponentId window,
                                      ComponentId component);
-
-  // Work for the loop to do once its queue is empty.
-  void PostIdleWork(std::function<void()> work);
 
   void DeliverEvent(ComponentId component, std::int32_t event, TextRef argument) override;
 
@@ -66,6 +71,9 @@ class ProcessShell final : public EventSink, WindowObserver {
  private:
   struct LiveWindow {
     ComponentId id = 0;
+    // The window's own copy: the descriptions are released at the end
+    // before the windows, and a platform window may keep referring to it.
+    WindowDescription description;
     std::unique_ptr<NativeWindow> native;
     std::vector<std::pair<ComponentId, std::unique_ptr<Component>>> components;  // stored order
     bool alive = false;
@@ -87,7 +95,6 @@ class ProcessShell final : public EventSink, WindowObserver {
   bool dragDropReady_ = false;
   std::vector<WindowDescription> descriptions_;
   std::vector<ExitRoutine> exitRoutines_;
-  std::vector<std::function<void()>> idleWork_;
   std::vector<std::unique_ptr<LiveWindow>> windows_;
   bool loopStarted_ = false;
   int suppression_ = 0;

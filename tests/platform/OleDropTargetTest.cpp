@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/win32/OleDraggedData.h"
 #include "platform/win32/OleDropTarget.h"
 #include "tests/support/OleDragSource.h"
 
@@ -16,21 +17,13 @@ namespace {
 
 using testing::NewDropFiles;
 
-struct EventLog {
-  std::vector<std::string> raised;
-  bool eventsGone = false;
-};
-
-class LoggedEvents final : public DropEvents {
+// The window shell's delivery: every event raised, "<number>:<text>".
+class LoggedEvents final : public EventSink {
  public:
-  explicit LoggedEvents(EventLog& log) : log_(log) {}
-  ~LoggedEvents() override { log_.eventsGone = true; }
-  void Raise(DropKind kind, TextRef text) override {
-    log_.raised.push_back(std::to_string(static_cast<int>(kind)) + ":" + std::string(text.View()));
+  void DeliverEvent(ComponentId, std::int32_t event, TextRef text) override {
+    raised.push_back(std::to_string(event) + ":" + std::string(text.View()));
   }
-
- private:
-  EventLog& log_;
+  std::vector<std::string> raised;
 };
 
 DropTargetSettings FilesOnly() {
@@ -39,8 +32,8 @@ DropTargetSettings FilesOnly() {
   return settings;
 }
 
-OleDropTarget* NewTarget(EventLog& log, HWND host = nullptr) {
-  return new OleDropTarget(FilesOnly(), std::make_unique<LoggedEvents>(log), host);
+std::unique_ptr<Win32DropTarget> NewTarget(LoggedEvents& events, HWND host = nullptr) {
+  return std::make_unique<Win32DropTarget>(FilesOnly(), events, 2, host);
 }
 
 class OleTest : public ::testing::Test {
@@ -68,8 +61,9 @@ TEST(ReadDroppedPaths, ReadsEveryPathWholeInListOrder) {
 }
 
 TEST(OleDropTargetIdentity, AnswersOnlyForItsTwoInterfaces) {
-  EventLog log;
-  OleDropTarget* target = NewTarget(log);
+  LoggedEvents events;
+  const auto target = NewTarget(events);
+  OleDropTarget& object = target->Object();
   const struct {
     const char* name;
     const IID& iid;
@@ -82,44 +76,49 @@ TEST(OleDropTargetIdentity, AnswersOnlyForItsTwoInterfaces) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    void* object = reinterpret_cast<void*>(0x1);
-    EXPECT_EQ(target->QueryInterface(c.iid, &object), c.answer);
+    void* answered = reinterpret_cast<void*>(0x1);
+    EXPECT_EQ(object.QueryInterface(c.iid, &answered), c.answer);
     if (c.answer == S_OK) {
-      EXPECT_EQ(object, static_cast<IDropTarget*>(target));
-      EXPECT_EQ(target->Release(), 1u);
+      EXPECT_EQ(answered, static_cast<IDropTarget*>(&object));
+      EXPECT_EQ(object.Release(), 1u);  // the control's own reference is left
     } else {
-      EXPECT_EQ(object, nullptr);
+      EXPECT_EQ(answered, nullptr);
     }
   }
-  EXPECT_EQ(target->Release(), 0u);
-  EXPECT_TRUE(log.eventsGone);
 }
 
-TEST_F(OleTest, RegistrationHoldsTheTargetUntilRevokedAndLeavesNothingBehind) {
+TEST_F(OleTest, TheControlRegistersOnceAndTakesTheRegistrationWithIt) {
   HWND window = CreateWindowExA(0, "STATIC", "", WS_OVERLAPPED, 0, 0, 10, 10, nullptr, nullptr,
                                 nullptr, nullptr);
   ASSERT_NE(window, nullptr);
-  const auto handle = reinterpret_cast<DropWindow>(window);
-  EventLog log;
-  OleDropTarget* target = NewTarget(log, window);
-  EventLog otherLog;
-  OleDropTarget* other = NewTarget(otherLog);
+  const auto handle = reinterpret_cast<NativeHandle>(window);
+  LoggedEvents events, otherEvents;
+  auto target = NewTarget(events, window);
+  const auto other = NewTarget(otherEvents);
 
-  EXPECT_TRUE(target->Logic().RegisterDropWindow(handle));
-  EXPECT_FALSE(target->Logic().RegisterDropWindow(handle));
-  EXPECT_EQ(RegisterDragDrop(window, other), DRAGDROP_E_ALREADYREGISTERED);
+  EXPECT_TRUE(target->RegisterDropWindow(handle));
+  EXPECT_FALSE(target->RegisterDropWindow(handle));
+  EXPECT_EQ(RegisterDragDrop(window, &other->Object()), DRAGDROP_E_ALREADYREGISTERED);
 
-  // The platform's reference keeps the target alive after its creator's.
-  target->AddRef();
-  target->Release();
-  target->Revoke();
-  EXPECT_FALSE(log.eventsGone);
-  EXPECT_EQ(RegisterDragDrop(window, other), S_OK);  // nothing of the first remains
+  // A reference of the test's own, as OLE keeps one while a drag is under way.
+  OleDropTarget& object = target->Object();
+  object.AddRef();
+  target.reset();
+  EXPECT_EQ(RegisterDragDrop(window, &other->Object()), S_OK);  // nothing of the first remains
   RevokeDragDrop(window);
-  target->Release();
-  EXPECT_TRUE(log.eventsGone);
 
-  other->Release();
+  // What outlives the control hands nothing on and takes nothing.
+  IDataObject* data = testing::NewFileListData({"C:\\d\\a.txt"});
+  DWORD effect = DROPEFFECT_COPY;
+  EXPECT_EQ(object.DragEnter(data, 0, POINTL{}, &effect), S_OK);
+  EXPECT_EQ(effect, DROPEFFECT_NONE);
+  effect = DROPEFFECT_COPY;
+  EXPECT_EQ(object.Drop(data, 0, POINTL{}, &effect), E_FAIL);
+  EXPECT_EQ(effect, DROPEFFECT_NONE);
+  EXPECT_TRUE(events.raised.empty());
+  data->Release();
+  EXPECT_EQ(object.Release(), 0u);  // OLE let its references go with the registration
+
   DestroyWindow(window);
 }
 
@@ -146,23 +145,23 @@ TEST_F(OleTest, NotificationsChooseTheEffectAndEveryDropIsRefused) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    EventLog log;
-    OleDropTarget* target = NewTarget(log);
+    LoggedEvents events;
+    const auto target = NewTarget(events);
+    OleDropTarget& object = target->Object();
     IDataObject* data = c.source == kFileList           ? testing::NewFileListData(c.files)
                         : c.source == kFileListAsStream ? testing::NewFileListStream(c.files)
                                                         : testing::NewTextData("C:\\d\\a.txt");
     DWORD effect = c.allowed;
-    EXPECT_EQ(target->DragEnter(data, c.keys, POINTL{}, &effect), S_OK);
+    EXPECT_EQ(object.DragEnter(data, c.keys, POINTL{}, &effect), S_OK);
     EXPECT_EQ(effect, c.effect);
     effect = c.allowed;
-    EXPECT_EQ(target->DragOver(c.keys, POINTL{}, &effect), S_OK);
+    EXPECT_EQ(object.DragOver(c.keys, POINTL{}, &effect), S_OK);
     EXPECT_EQ(effect, c.effect);
     effect = c.allowed;
-    EXPECT_EQ(target->Drop(data, c.keys, POINTL{}, &effect), E_FAIL);
+    EXPECT_EQ(object.Drop(data, c.keys, POINTL{}, &effect), E_FAIL);
     EXPECT_EQ(effect, c.effect);
-    EXPECT_EQ(log.raised, c.raised);
+    EXPECT_EQ(events.raised, c.raised);
     data->Release();
-    target->Release();
   }
 }
 

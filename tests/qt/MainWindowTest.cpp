@@ -9,7 +9,7 @@
 #include <QTest>
 #include <QTimer>
 
-#include "shell/window/MainWindow.h"
+#include "tool/MainWindow.h"
 #include "tests/qt/RunningProgram.h"
 
 namespace batch::testing {

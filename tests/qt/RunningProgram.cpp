@@ -5,7 +5,7 @@
 #include <QTest>
 #include <QTimer>
 
-#include "shell/window/MainWindow.h"
+#include "tool/MainWindow.h"
 
 namespace batch::testing {
 

@@ -41,8 +41,10 @@ class ScriptedData final : public DraggedData {
     if (!delivered_.count(DropKind::Files)) return std::nullopt;
     std::vector<Text> texts;
     for (const std::string& path : paths_) texts.push_back(Text::FromBytes(path));
+    if (afterRead) afterRead();
     return texts;
   }
+  std::function<void()> afterRead;
 
  private:
   Log& log_;
@@ -50,33 +52,40 @@ class ScriptedData final : public DraggedData {
   std::vector<std::string> paths_;
 };
 
-class RecordedEvents final : public DropEvents {
+// The window shell's delivery, seen from the drop target: every event it
+// raises, as this control's, with its text.
+class RecordedEvents final : public EventSink {
  public:
   explicit RecordedEvents(Log& log) : log_(log) {}
-  void Raise(DropKind kind, TextRef text) override {
-    log_.push_back(std::string("raise ") + Name(kind) + ":" + std::string(text.View()));
+  void DeliverEvent(ComponentId component, std::int32_t event, TextRef text) override {
+    EXPECT_EQ(component, kTargetId);
+    log_.push_back(std::string("raise ") + Name(static_cast<DropKind>(event)) + ":" +
+                   std::string(text.View()));
     if (duringHandler) duringHandler(text);
   }
   std::function<void(TextRef)> duringHandler;
+  static constexpr ComponentId kTargetId = 7;
 
  private:
   Log& log_;
 };
 
-class ScriptedRegistrar final : public DropRegistrar {
+// A platform whose registration succeeds or not, and which records what it
+// was asked and what the target had stored by then.
+class ScriptedTarget final : public DropTarget {
  public:
-  explicit ScriptedRegistrar(bool succeeds) : succeeds_(succeeds) {}
-  bool Register(DropWindow window) override {
-    asked.push_back(window);
-    if (target != nullptr) storedWhenAsked = target->RegisteredWindow();
-    return succeeds_;
-  }
-  std::vector<DropWindow> asked;
-  const DropTarget* target = nullptr;
-  DropWindow storedWhenAsked = 0;
+  ScriptedTarget(const DropTargetSettings& settings, EventSink& events, bool registers)
+      : DropTarget(settings, events, RecordedEvents::kTargetId), registers_(registers) {}
+  std::vector<NativeHandle> asked;
+  NativeHandle storedWhenAsked = 0;
 
  private:
-  bool succeeds_;
+  bool RegisterWithPlatform(NativeHandle window) override {
+    asked.push_back(window);
+    storedWhenAsked = RegisteredWindow();
+    return registers_;
+  }
+  bool registers_;
 };
 
 DropTargetSettings Accepting(std::set<DropKind> kinds) {
@@ -89,13 +98,10 @@ const std::set<DropKind> kEveryKind = {DropKind::Text, DropKind::Html, DropKind:
 
 struct Fixture {
   explicit Fixture(std::set<DropKind> switchedOn, bool registers = true)
-      : events(log), registrar(registers), target(Accepting(switchedOn), events, registrar) {
-    registrar.target = &target;
-  }
+      : events(log), target(Accepting(switchedOn), events, registers) {}
   Log log;
   RecordedEvents events;
-  ScriptedRegistrar registrar;
-  DropTarget target;
+  ScriptedTarget target;
 };
 
 TEST(DropTargetDragEnter, TestsSwitchedOnKindsInOrderUntilOneIsOffered) {
@@ -139,7 +145,7 @@ TEST(DropTargetDrag, SwitchesChangedByNumberCountFromTheNextDrag) {
   EXPECT_FALSE(f.target.Accepting());
   effect = kEffectCopy;
   f.target.DragEnter(text, 0, effect);
-  f.target.Drop(text, 0, effect);
+  EXPECT_FALSE(f.target.Drop(text, 0, effect));
   EXPECT_EQ(f.log.back(), "raise text:<text>");
 }
 
@@ -153,7 +159,7 @@ TEST(DropTargetDrag, KeepsTheAnswerOfEntryUntilLeaveAndAcrossDrops) {
   f.target.DragOver(kKeyShift, effect);
   EXPECT_EQ(effect, kEffectMove);
   effect = kEffectMove;
-  f.target.Drop(files, 0, effect);
+  EXPECT_FALSE(f.target.Drop(files, 0, effect));
   EXPECT_TRUE(f.target.Accepting());
 
   f.target.DragLeave();
@@ -174,7 +180,7 @@ TEST(DropTargetDrop, RaisesEachDeliveredKindInOrderEachFinishedBeforeTheNextRead
   f.log.clear();
 
   effect = kEffectLink;
-  f.target.Drop(data, 0, effect);
+  EXPECT_FALSE(f.target.Drop(data, 0, effect));
   EXPECT_EQ(effect, kEffectLink);
   EXPECT_EQ(f.log, (Log{"read text", "raise text:<text>", "handler done",
                         "read html",  // offered but not delivered: skipped silently
@@ -202,7 +208,7 @@ TEST(DropTargetDrop, ReadsAndRaisesNothingWhenTheRuleRefuses) {
     f.target.DragEnter(data, c.keys, effect);
     f.log.clear();
     effect = c.allowed;
-    f.target.Drop(data, c.keys, effect);
+    EXPECT_FALSE(f.target.Drop(data, c.keys, effect));
     EXPECT_EQ(effect, kEffectNone);
     EXPECT_EQ(f.log, Log{});
   }
@@ -213,7 +219,7 @@ TEST(DropTargetDrop, RaisesGotFileWithTheEmptyTextForAnEmptyList) {
   ScriptedData data(f.log, {DropKind::Files}, {DropKind::Files}, {});
   DropEffects effect = kEffectCopy;
   f.target.DragEnter(data, 0, effect);
-  f.target.Drop(data, 0, effect);
+  EXPECT_FALSE(f.target.Drop(data, 0, effect));
   EXPECT_EQ(f.log.back(), "raise files:");
 }
 
@@ -229,23 +235,24 @@ TEST(DropTargetDrop, LendsTheHandlerAnExactBufferReleasedWhenItReturns) {
     EXPECT_EQ(storage.lastRequestBytes, 11u);  // the path's 10 bytes and the zero
     releasesDuringHandler = storage.releases;
   };
-  f.target.Drop(data, 0, effect);
+  EXPECT_FALSE(f.target.Drop(data, 0, effect));
   EXPECT_EQ(storage.releases, storage.requests);
   EXPECT_LT(releasesDuringHandler, storage.requests);
 }
 
-TEST(DropTargetDrop, AnEventBufferRefusedIsTheFatalStorageReport) {
+TEST(DropTargetDrop, StorageRefusedForTheEventTextIsTheFatalStorageReport) {
   Fixture f({DropKind::Files});
+  testing::CountingStorage storage;
   ScriptedData data(f.log, {DropKind::Files}, {DropKind::Files}, {"C:\\d\\a.txt"});
+  // Once the paths are delivered, no text for the event can be had.
+  data.afterRead = [&] { storage.refusing = true; };
   DropEffects effect = kEffectCopy;
   f.target.DragEnter(data, 0, effect);
   f.log.clear();
 
   testing::FatalTrap trap;
-  // The path, the list text, then the event buffer: the third request fails.
-  testing::CountingStorage storage(3);
   try {
-    f.target.Drop(data, 0, effect);
+    EXPECT_FALSE(f.target.Drop(data, 0, effect));
     FAIL() << "the drop went on";
   } catch (const testing::FatalReported& report) {
     EXPECT_EQ(report.message, "分配 11 字节内存失败!");
@@ -258,10 +265,10 @@ TEST(DropTargetRegisterDropWindow, AsksThePlatformOnceAndKeepsTheWindow) {
     SCOPED_TRACE(platformAccepts);
     Fixture f({DropKind::Files}, platformAccepts);
     EXPECT_EQ(f.target.RegisterDropWindow(0x1234), platformAccepts);
-    EXPECT_EQ(f.registrar.storedWhenAsked, 0x1234u);
+    EXPECT_EQ(f.target.storedWhenAsked, 0x1234u);
     EXPECT_FALSE(f.target.RegisterDropWindow(0x1234));
     EXPECT_FALSE(f.target.RegisterDropWindow(0x5678));
-    EXPECT_EQ(f.registrar.asked, std::vector<DropWindow>{0x1234});
+    EXPECT_EQ(f.target.asked, std::vector<NativeHandle>{0x1234});
     EXPECT_EQ(f.target.RegisteredWindow(), 0x1234u);
   }
 }

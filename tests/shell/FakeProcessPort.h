@@ -9,7 +9,7 @@
 
 #include "shell/process/ProcessPort.h"
 #include "shell/window/DescriptionBlock.h"
-#include "shell/window/MainWindow.h"
+#include "tool/MainWindow.h"
 
 namespace batch::testing {
 
@@ -46,10 +46,9 @@ class FakeProcessPort final : public ProcessPort {
     return std::make_unique<Window>(*this);
   }
 
-  std::int32_t RunLoop(const std::function<void()>& idle) override {
+  std::int32_t RunLoop() override {
     log.push_back("RunLoop");
     if (whileLooping) whileLooping();
-    idle();
     return quitCode_;
   }
   void PostQuit(std::int32_t code) override {

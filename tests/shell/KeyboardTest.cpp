@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "shell/window/Keyboard.h"
-#include "shell/window/MainWindow.h"
+#include "tool/MainWindow.h"
 
 namespace batch {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "shell/window/MainWindow.h"
+#include "tool/MainWindow.h"
 #include "shell/window/Placement.h"
 
 namespace batch {

@@ -75,11 +75,12 @@ Log Concat(std::initializer_list<Log> parts) {
 
 TEST(ProcessShell, StartsRunsUntilTheWindowClosesAndEndsInOrder) {
   Program p;
-  p.port.whileLooping = [&] { p.port.DestroyWindow(kMainWindowId); };
-  EXPECT_EQ(p.shell.StartProgram(kMainWindowId), 0);
-  EXPECT_EQ(p.shell.ExitRoutines(), std::vector<ExitRoutine>{&ReleaseGlobals});
-  p.shell.RegisterExitRoutine(&FirstRoutine);
-  p.shell.EndProgram();
+  p.port.whileLooping = [&] {
+    EXPECT_EQ(p.shell.ExitRoutines(), std::vector<ExitRoutine>{&ReleaseGlobals});
+    p.shell.RegisterExitRoutine(&FirstRoutine);
+    p.port.DestroyWindow(kMainWindowId);
+  };
+  EXPECT_EQ(p.shell.RunProgram(kMainWindowId), 0);
 
   EXPECT_EQ(p.port.log, Concat({{"InitializeDragDrop", "EnterProgramFolder"},
                                 kBuild,
@@ -87,7 +88,6 @@ TEST(ProcessShell, StartsRunsUntilTheWindowClosesAndEndsInOrder) {
                                 kControlsReleased,
                                 {"PostQuit 0", "first routine", "ReleaseWindowResources",
                                  "ShutDownDragDrop"}}));
-  EXPECT_EQ(p.shell.ExitCode(), 0);
 
   const std::size_t logged = p.port.log.size();
   p.shell.EndProgram();  // the second call finds nothing left to do
@@ -217,18 +217,6 @@ TEST(ProcessShell, AskingForADestroyedWindowIsFatal) {
   p.port.DestroyWindow(kMainWindowId);
   EXPECT_THROW(p.shell.WindowHandle(kMainWindowId), ProcessEnded);
   EXPECT_EQ(p.port.boxText, "运行时出错!\r\n\r\n1, 0\r\n窗口：批量修改文件后缀\r\n");
-}
-
-TEST(ProcessShell, IdleWorkRunsWhenTheQueueEmptiesAndIsDroppedAtTheEnd) {
-  Program p;
-  p.Build();
-  p.shell.PostIdleWork([&] { p.port.log.push_back("idle work"); });
-  p.port.whileLooping = [&] { p.port.DestroyWindow(kMainWindowId); };
-  p.shell.RunMessageLoop();
-  p.shell.PostIdleWork([&] { p.port.log.push_back("late idle work"); });
-  p.shell.EndProgram();
-  EXPECT_EQ(std::count(p.port.log.begin(), p.port.log.end(), "idle work"), 1);
-  EXPECT_EQ(std::count(p.port.log.begin(), p.port.log.end(), "late idle work"), 0);
 }
 
 }  // namespace

@@ -23,7 +23,7 @@ CountingStorage::~CountingStorage() { InstallStorageSource(previous_); }
 void* CountingStorage::Request(std::size_t bytes) noexcept {
   ++requests;
   lastRequestBytes = bytes;
-  return requests == refuse_ ? nullptr : std::malloc(bytes);
+  return refusing || requests == refuse_ ? nullptr : std::malloc(bytes);
 }
 
 void CountingStorage::Release(void* block) noexcept {

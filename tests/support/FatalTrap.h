@@ -27,7 +27,8 @@ class FatalTrap {
 };
 
 // While alive, counts storage requests and refuses the one numbered
-// `refuse` (1-based; 0 refuses none).
+// `refuse` (1-based; 0 refuses none), and every request made while
+// `refusing` is set (by a fake, say, at the moment a test cares about).
 class CountingStorage final : public StorageSource {
  public:
   explicit CountingStorage(int refuse = 0);
@@ -38,6 +39,7 @@ class CountingStorage final : public StorageSource {
   int requests = 0;
   int releases = 0;
   std::size_t lastRequestBytes = 0;
+  bool refusing = false;
 
  private:
   int refuse_;

@@ -9,13 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "platform/win32/OleDropTargetComponent.h"
+#include "platform/win32/OleDropTarget.h"
 #include "platform/win32/Win32EditBox.h"
 #include "platform/win32/Win32Label.h"
 #include "platform/win32/Win32ProcessPort.h"
-#include "shell/drop/ToolHandlers.h"
-#include "shell/window/EmbeddedWindowBlock.h"
-#include "shell/window/MainWindow.h"
+#include "tool/WireTool.h"
+#include "tool/EmbeddedWindowBlock.h"
+#include "tool/MainWindow.h"
 
 namespace batch {
 namespace {
@@ -38,7 +38,7 @@ class LoggedPort final : public ProcessPort {
                                                     WindowObserver& observer) override {
     return real_.CreateProgramWindow(window, observer);
   }
-  std::int32_t RunLoop(const std::function<void()>& idle) override { return real_.RunLoop(idle); }
+  std::int32_t RunLoop() override { return real_.RunLoop(); }
   void PostQuit(std::int32_t code) override { real_.PostQuit(code); }
   void ShowFatalBox(TextRef text, TextRef caption) override { real_.ShowFatalBox(text, caption); }
   [[noreturn]] void EndProcess(std::int32_t code) override { real_.EndProcess(code); }
@@ -61,8 +61,8 @@ void LogExitRoutine() {
 }
 
 std::unique_ptr<Component> WatchedDropTarget(const ComponentContext& context) {
-  std::unique_ptr<Component> made = OleDropTargetComponent::Create(context);
-  watched = &static_cast<OleDropTargetComponent&>(*made).Object();
+  std::unique_ptr<Component> made = Win32DropTarget::Create(context);
+  watched = &static_cast<Win32DropTarget&>(*made).Object();
   watched->AddRef();
   return made;
 }

@@ -7,7 +7,6 @@
 
 #include <cstring>
 
-#include "app/MainWindowWiring.h"
 #include "platform/win32/Win32Program.h"
 
 namespace {
@@ -25,5 +24,5 @@ LRESULT CALLBACK VetoTopLevelWindows(int code, WPARAM wParam, LPARAM lParam) {
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
   SetWindowsHookExA(WH_CBT, &VetoTopLevelWindows, nullptr, GetCurrentThreadId());
-  return batch::RunWin32Program(&batch::WireMainWindow);
+  return batch::RunWin32Program();
 }

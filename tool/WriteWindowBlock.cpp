@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "shell/window/DescriptionBlock.h"
-#include "shell/window/MainWindow.h"
+#include "tool/MainWindow.h"
 
 int main(int argc, char** argv) {
   if (argc != 2) {

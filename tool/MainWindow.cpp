@@ -1,4 +1,4 @@
-#include "shell/window/MainWindow.h"
+#include "tool/MainWindow.h"
 
 #include <iterator>
 

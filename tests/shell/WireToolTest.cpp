@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/NativeFileSystem.h"
-#include "shell/drop/DropTargetComponent.h"
-#include "shell/drop/ToolHandlers.h"
+#include "shell/drop/DropTarget.h"
+#include "tool/WireTool.h"
 #include "tests/shell/FakeProcessPort.h"
 #include "tests/support/TempFolder.h"
 
@@ -28,21 +28,16 @@ class RecordedNotice final : public CompletionNotice {
 };
 
 // A drop target whose platform registration is only logged.
-class LoggedDropTarget final : public DropTargetComponent, DropRegistrar {
+class LoggedDropTarget final : public DropTarget {
  public:
   LoggedDropTarget(const ComponentContext& context, Log& log)
-      : events_(context.events, context.entry.id),
-        target_(*DropTargetSettingsOf(context.entry), events_, *this),
-        log_(log) {}
-  DropTarget& Target() override { return target_; }
+      : DropTarget(*DropTargetSettingsOf(context.entry), context.events, context.entry.id), log_(log) {}
 
  private:
-  bool Register(DropWindow window) override {
+  bool RegisterWithPlatform(NativeHandle window) override {
     log_.push_back("RegisterDragDrop " + std::to_string(window));
     return true;
   }
-  ComponentDropEvents events_;
-  DropTarget target_;
   Log& log_;
 };
 
@@ -64,21 +59,13 @@ class FileListData final : public DraggedData {
 
 struct Program {
   Program() {
-    for (auto type : {ComponentType::Label, ComponentType::EditBox}) {
-      shell.RegisterComponentType(type, [this](const ComponentContext& context) {
-        return std::make_unique<FakeControl>(context, controlLog);
-      });
-    }
-    shell.RegisterComponentType(ComponentType::DropTarget, [this](const ComponentContext& context) {
-      return std::make_unique<LoggedDropTarget>(context, log);
-    });
-    RegisterToolHandlers(shell, {files, notice, kNativePaths});
+    WireTool(shell, parts);
     shell.InitRuntime();
     shell.LoadStartWindow(kMainWindowId);
   }
 
   DropTarget& Target() {
-    return dynamic_cast<DropTargetComponent*>(shell.FindComponent(kMainWindowId, kDropTargetId))->Target();
+    return dynamic_cast<DropTarget&>(*shell.FindComponent(kMainWindowId, kDropTargetId));
   }
 
   Log log, controlLog;
@@ -86,15 +73,23 @@ struct Program {
   ProcessShell shell{port};
   NativeFileSystem files;
   RecordedNotice notice{log};
+  ComponentCreator fakeControl = [this](const ComponentContext& context) {
+    return std::make_unique<FakeControl>(context, controlLog);
+  };
+  PlatformParts parts{fakeControl, fakeControl,
+                      [this](const ComponentContext& context) {
+                        return std::make_unique<LoggedDropTarget>(context, log);
+                      },
+                      files, notice, kNativePaths};
 };
 
-TEST(ToolHandlers, CreatedRegistersTheMainWindowWithItsDropTargetOnce) {
+TEST(WireTool, CreatedRegistersTheMainWindowWithItsDropTargetOnce) {
   Program p;
   EXPECT_EQ(p.log, Log{"RegisterDragDrop " + std::to_string(testing::FakeProcessPort::kHandle)});
   EXPECT_FALSE(p.Target().RegisterDropWindow(testing::FakeProcessPort::kHandle));
 }
 
-TEST(ToolHandlers, ADropRenamesWithTheEditBoxTextAndShowsTheNotice) {
+TEST(WireTool, ADropRenamesWithTheEditBoxTextAndShowsTheNotice) {
   Program p;
   testing::TempFolder folder;
   folder.MakeFile("a.txt", "a");
@@ -104,7 +99,7 @@ TEST(ToolHandlers, ADropRenamesWithTheEditBoxTextAndShowsTheNotice) {
   FileListData data({folder.Path("a.txt"), folder.Path("b")});
   DropEffects effect = kEffectCopy;
   p.Target().DragEnter(data, 0, effect);
-  p.Target().Drop(data, 0, effect);
+  EXPECT_FALSE(p.Target().Drop(data, 0, effect));
   EXPECT_EQ(folder.Tree(), (Log{"a.png=a", "b.png=b"}));  // the fake edit box holds "png"
   EXPECT_EQ(p.log, Log{"信息：改名完毕！"});
 }

@@ -1,0 +1,36 @@
+#include "tool/WireTool.h"
+
+#include "shell/drop/DropTarget.h"
+#include "tool/MainWindow.h"
+
+namespace batch {
+namespace {
+
+class EditBoxSuffix final : public SuffixSource {
+ public:
+  explicit EditBoxSuffix(ProcessShell& shell) : shell_(shell) {}
+  Text ReadSuffix() override { return shell_.ComponentText(kMainWindowId, kSuffixBoxId); }
+
+ private:
+  ProcessShell& shell_;
+};
+
+}  // namespace
+
+void AttachDropTarget(ProcessShell& shell) {
+  auto* drop = dynamic_cast<DropTarget*>(shell.FindComponent(kMainWindowId, kDropTargetId));
+  if (drop != nullptr) drop->RegisterDropWindow(shell.WindowHandle(kMainWindowId));
+}
+
+void WireTool(ProcessShell& shell, const PlatformParts& parts) {
+  shell.RegisterComponentType(ComponentType::Label, parts.label);
+  shell.RegisterComponentType(ComponentType::EditBox, parts.editBox);
+  shell.RegisterComponentType(ComponentType::DropTarget, parts.dropTarget);
+  shell.RegisterHandler(kAttachDropTargetHandler, [&shell](TextRef) { AttachDropTarget(shell); });
+  shell.RegisterHandler(kRenameDroppedFilesHandler, [&shell, &parts](TextRef list) {
+    EditBoxSuffix suffix(shell);
+    RenameDroppedFiles(list, {parts.files, suffix, parts.notice, parts.paths});
+  });
+}
+
+}  // namespace batch

@@ -1,0 +1,29 @@
+#pragma once
+// How the tool plugs into the window shell, the same way on every platform:
+// the platform brings its controls, its file system and its completion box;
+// the tool binds its two handlers by the names its window description uses.
+
+#include "rename/RenameDroppedFiles.h"
+#include "shell/process/ProcessShell.h"
+
+namespace batch {
+
+// What a platform brings.
+struct PlatformParts {
+  ComponentCreator label, editBox, dropTarget;
+  FileSystem& files;
+  CompletionNotice& notice;
+  PathRule paths;
+};
+
+// The main window's Created handler: makes the main window the receiver of
+// its drop target. A refused registration goes unreported; the window then
+// simply takes no drops.
+void AttachDropTarget(ProcessShell& shell);
+
+// Registers the platform's controls, AttachDropTarget, and RenameDroppedFiles
+// with the edit box's live text as the suffix, read once per drop. `parts`
+// must outlive the shell's run.
+void WireTool(ProcessShell& shell, const PlatformParts& parts);
+
+}  // namespace batch
