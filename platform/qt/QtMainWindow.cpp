@@ -102,7 +102,8 @@ bool QtMainWindow::eventFilter(QObject* watched, QEvent* event) {
 
 bool QtMainWindow::HandleKey(const QKeyEvent& event) {
   // No control here claims a key for itself: the one edit box is single-line.
-  const KeyAction action = WindowKeyAction(KeyPressOf(event), false);
+  const KeyAction action =
+      WindowKeyAction(KeyPressOf(event), false, description_.Settings().escCloses);
   switch (action) {
     case KeyAction::PassOn: return false;
     case KeyAction::CloseWindow: close(); return true;

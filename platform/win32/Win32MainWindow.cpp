@@ -123,7 +123,7 @@ bool Win32MainWindow::HandleKey(const MSG& message) {
   const bool claims = focus != nullptr &&
       (SendMessageA(focus, WM_GETDLGCODE, message.wParam, reinterpret_cast<LPARAM>(&copy)) &
        (DLGC_WANTALLKEYS | DLGC_WANTMESSAGE)) != 0;
-  const KeyAction action = WindowKeyAction(press, claims);
+  const KeyAction action = WindowKeyAction(press, claims, description_.Settings().escCloses);
   switch (action) {
     case KeyAction::PassOn: return false;
     case KeyAction::CloseWindow:

@@ -41,7 +41,7 @@ class Win32MainWindow final : public NativeWindow {
   HWND ControlWindow(ComponentId id) const;
   void FocusControl(ComponentId id);
 
-  const WindowDescription description_;  // a copy: it may outlive the shell's
+  const WindowDescription& description_;  // the shell keeps it while the window lives
   const ComponentId id_ = description_.Id();
   WindowObserver& observer_;
   HWND hwnd_ = nullptr;

@@ -4,13 +4,13 @@
 
 namespace batch {
 
-KeyAction WindowKeyAction(KeyPress press, bool focusedClaims) {
+KeyAction WindowKeyAction(KeyPress press, bool focusedClaims, bool escCloses) {
   const bool modifiers = press.ctrl || press.alt;
   if (modifiers) return KeyAction::PassOn;
   if (press.key == Key::Tab) return press.shift ? KeyAction::FocusPrevious : KeyAction::FocusNext;
   if (press.shift || focusedClaims) return KeyAction::PassOn;
   switch (press.key) {
-    case Key::Escape: return KeyAction::CloseWindow;
+    case Key::Escape: return escCloses ? KeyAction::CloseWindow : KeyAction::PassOn;
     case Key::Enter:
     case Key::F1: return KeyAction::Swallow;
     default: return KeyAction::PassOn;

@@ -24,8 +24,9 @@ enum class KeyAction {
 };
 
 // focusedClaims: whether the focused control wants this key for itself (a
-// multi-line edit box wants Enter, for instance).
-KeyAction WindowKeyAction(KeyPress press, bool focusedClaims);
+// multi-line edit box wants Enter, for instance). escCloses: the window's
+// own setting; without it Esc goes on to the control.
+KeyAction WindowKeyAction(KeyPress press, bool focusedClaims, bool escCloses);
 
 // The controls that take the focus (visible, enabled, flagged, and of a type
 // that can show), in tab order; equal tab orders keep the stored order.

@@ -63,6 +63,9 @@ struct WindowSettings {
   std::string caption;
   FrameStyle frame = FrameStyle::Fixed;
   bool systemMenu = true, minimiseButton = false, maximiseButton = false;
+  // movable is stored and read with the rest, but nothing in this tool acts
+  // on it: its window is always movable by its caption bar, as the stored
+  // value says.
   bool movable = true, taskBarButton = true, alwaysOnTop = false, escCloses = true;
   Colour background = kButtonFaceColour;
   StartPlacement placement = StartPlacement::ScreenCentre;
@@ -89,6 +92,8 @@ struct EditBoxSettings {
   FontSpec font;
   bool multiLine = false, scrollsHorizontally = true, scrollBars = false;
   HorizontalAlign align = HorizontalAlign::Left;
+  // upDown (spin buttons beside the box) is stored and read, but this tool's
+  // one box has none and nothing here draws them.
   bool readOnly = false, password = false, upperCase = false, lowerCase = false, upDown = false;
   std::int32_t maxBytes = 0;  // 0: no limit
   bool hideSelection = true;
@@ -113,11 +118,15 @@ struct EventBinding {
 
 struct ComponentEntry {
   ComponentId id = 0;
+  // comment and tag are the designer's notes, kept so that a block reads
+  // back to the same bytes; nothing in this tool reads them.
   std::string name, comment, tag;
   Rect place;
   bool visible = false, disabled = false, takesFocus = false;
   std::int32_t tabOrder = 0;
-  std::int32_t mousePointer = 0;  // 0: the default pointer of its kind
+  // Stored and read; every entry of this tool has the default (0), which is
+  // what each control shows anyway, so nothing sets a pointer from it.
+  std::int32_t mousePointer = 0;
   std::vector<EventBinding> events;
   TypeSettings settings;
 

@@ -14,9 +14,11 @@ TEST(WindowKeys, OnlyPlainEscTabEnterAndF1AreTheWindows) {
     KeyPress press;
     bool focusedClaims;
     KeyAction expected;
+    bool escCloses = true;
   } cases[] = {
       {"Esc", {Key::Escape}, false, KeyAction::CloseWindow},
       {"Esc claimed by the control", {Key::Escape}, true, KeyAction::PassOn},
+      {"Esc in a window that Esc does not close", {Key::Escape}, false, KeyAction::PassOn, false},
       {"Shift+Esc", {Key::Escape, false, true}, false, KeyAction::PassOn},
       {"Ctrl+Esc", {Key::Escape, true}, false, KeyAction::PassOn},
       {"Tab", {Key::Tab}, false, KeyAction::FocusNext},
@@ -31,7 +33,7 @@ TEST(WindowKeys, OnlyPlainEscTabEnterAndF1AreTheWindows) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    EXPECT_EQ(WindowKeyAction(c.press, c.focusedClaims), c.expected);
+    EXPECT_EQ(WindowKeyAction(c.press, c.focusedClaims, c.escCloses), c.expected);
   }
 }
 
