@@ -1,5 +1,4 @@
 #!/usr/bin/env python3
-# SPDX-License-Identifier: MIT
 """Draws the program icon, a page with a folded corner and a coloured suffix
 tag, from one list of shapes, and writes it three ways: the Windows icon
 group BatchSuffix.ico (64, 48 and 32 pixels, 32-bit images), icon-SIZE.png
