@@ -163,6 +163,7 @@ def png(rows):
 def svg(shapes):
     body = "".join("  %s\n" % shape.svg() for shape in shapes)
     return ('<?xml version="1.0" encoding="UTF-8"?>\n'
+            '<!-- SPDX-License-Identifier: MIT -->\n'
             '<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">\n%s</svg>\n'
             % (SVG_SIZE, SVG_SIZE, SVG_SIZE, SVG_SIZE, body))
 
