@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The whole test suite: installs what is needed, builds the native, the
-# sanitized and the Windows build, and runs every test, the Windows ones
-# under Wine with code page 936. GUI tests get a virtual X display.
+# sanitized and the Windows build and both release packages, and runs every
+# test, the Windows ones under Wine with code page 936. GUI tests get a
+# virtual X display. The package tests (label "package") install, start and
+# remove the .deb, and look inside the .zip.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -11,6 +13,11 @@ presets=(linux linux-asan windows)
 for preset in "${presets[@]}"; do
   cmake --preset "$preset"
   cmake --build --preset "$preset"
+done
+
+# The release packages, by the README's own commands.
+for release in release-linux release-windows; do
+  cmake --workflow --preset "$release"
 done
 
 for preset in "${presets[@]}"; do

@@ -9,7 +9,8 @@
 int main(int argc, char** argv) {
   // Qt takes its own options; every other argument is ignored.
   QApplication application(argc, argv);
-  QGuiApplication::setDesktopFileName("batch-suffix");
+  QGuiApplication::setDesktopFileName(BATCH_SUFFIX_APP_ID);
+  QCoreApplication::setApplicationVersion(BATCH_SUFFIX_VERSION);
   batch::QtProcessPort platform;
   batch::ProcessShell shell(platform);
   batch::QtProgram program(shell);

@@ -1,0 +1,38 @@
+# SPDX-License-Identifier: MIT
+# The release packages, made by CPack from the install rules in a release
+# build (see the release-* presets):
+#   Linux    cpack -G DEB   batch-suffix_<version>_amd64.deb
+#   Windows  cpack -G ZIP   batch-suffix-<version>-win64.zip
+# Both take their version from project().
+
+if(WIN32)
+  # The zip holds the program with its README and its licence.
+  install(TARGETS batch-suffix RUNTIME DESTINATION .)
+  install(FILES ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION .)
+  set(CPACK_GENERATOR ZIP)
+else()
+  set(CPACK_GENERATOR DEB)
+endif()
+
+set(CPACK_PACKAGE_NAME batch-suffix)
+set(CPACK_PACKAGE_VENDOR "The batch-suffix authors")
+set(CPACK_PACKAGE_CONTACT
+    "batch-suffix maintainers <maintainers@users.noreply.c-seed-462c232c.example>")
+set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
+set(CPACK_PACKAGE_DESCRIPTION [[
+A small window that gives every file dropped onto it a new suffix. Type the
+suffix without its dot, select files and folders in the file manager and
+drag them onto the window: each one is renamed in place, in its own folder.
+
+No file is ever overwritten: where the new name is taken, dots are added
+before the suffix until the name is free. When the drop is done, the window
+says so and counts the paths that could not be renamed. The window and its
+messages are in Chinese.]])
+
+# Debian: the package's own name (no underscore), the file name dpkg
+# expects, and dependencies read from the program by dpkg-shlibdeps.
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION utils)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+
+include(CPack)
