@@ -8,6 +8,7 @@
 #include "shell/drop/DropTargetComponent.h"
 #include "shell/drop/ToolHandlers.h"
 #include "tests/shell/FakeProcessPort.h"
+#include "tests/support/FileListData.h"
 #include "tests/support/TempFolder.h"
 
 namespace batch {
@@ -44,22 +45,6 @@ class LoggedDropTarget final : public DropTargetComponent, DropRegistrar {
   ComponentDropEvents events_;
   DropTarget target_;
   Log& log_;
-};
-
-// Offers and delivers one file list.
-class FileListData final : public DraggedData {
- public:
-  explicit FileListData(std::vector<std::string> paths) : paths_(std::move(paths)) {}
-  bool Offers(DropKind kind) override { return kind == DropKind::Files; }
-  std::optional<Text> ReadText(DropKind) override { return std::nullopt; }
-  std::optional<std::vector<Text>> ReadFileList() override {
-    std::vector<Text> texts;
-    for (const std::string& path : paths_) texts.push_back(Text::FromBytes(path));
-    return texts;
-  }
-
- private:
-  std::vector<std::string> paths_;
 };
 
 struct Program {
@@ -101,7 +86,7 @@ TEST(ToolHandlers, ADropRenamesWithTheEditBoxTextAndShowsTheNotice) {
   folder.MakeFile("b", "b");
   p.log.clear();
 
-  FileListData data({folder.Path("a.txt"), folder.Path("b")});
+  testing::FileListData data({folder.Path("a.txt"), folder.Path("b")});
   DropEffects effect = kEffectCopy;
   p.Target().DragEnter(data, 0, effect);
   p.Target().Drop(data, 0, effect);
