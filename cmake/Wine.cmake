@@ -19,7 +19,9 @@ set_tests_properties(wine_server.stop PROPERTIES FIXTURES_CLEANUP wine_server)
 # A GoogleTest program <name>_tests that starts the STARTS programs and
 # drives them from outside, all in one virtual desktop of its own so that
 # they see each other's windows. It finds each program's path in a macro
-# named after it: batch-suffix is BATCH_SUFFIX_EXE.
+# named after it: batch-suffix is BATCH_SUFFIX_EXE. Such tests run one at a
+# time: every desktop lies on the one X display, whose pointer a drag moves
+# and whose keyboard focus a new window takes.
 function(add_wine_desktop_test name)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;LIBS;STARTS")
   set(driver ${name}_tests)
@@ -34,7 +36,8 @@ function(add_wine_desktop_test name)
   add_test(NAME ${name}
     COMMAND ${CMAKE_SOURCE_DIR}/scripts/wine-desktop-test.sh ${BATCH_SUFFIX_WINEPREFIX}
             $<TARGET_FILE:${driver}>)
-  set_tests_properties(${name} PROPERTIES LABELS gui TIMEOUT 240 FIXTURES_REQUIRED wine_server)
+  set_tests_properties(${name} PROPERTIES
+    LABELS gui TIMEOUT 240 FIXTURES_REQUIRED wine_server RESOURCE_LOCK x_display)
 endfunction()
 
 # add_import_check(<target>): the static .exe may import system DLLs only.
