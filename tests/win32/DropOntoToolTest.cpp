@@ -62,7 +62,7 @@ class DropOntoTool : public ::testing::Test {
     });
     // The source's drag returns only once the box is dismissed.
     testing::WaitUntil([&] { return done || tool->BoxShown(kNoticeCaption); });
-    if (!done && tool->BoxShown(kNoticeCaption)) {
+    if (tool->BoxShown(kNoticeCaption)) {
       seen.notice = tool->WaitForBox(kNoticeCaption);
       tool->DismissBox(kNoticeCaption);
     }
