@@ -9,25 +9,10 @@
 #include <vector>
 
 #include "shell/drop/DropTarget.h"
+#include "tests/support/FileListData.h"
 
 namespace batch::bench {
 namespace {
-
-class DeliveredPaths final : public DraggedData {
- public:
-  explicit DeliveredPaths(std::vector<std::string> paths) : paths_(std::move(paths)) {}
-  bool Offers(DropKind kind) override { return kind == DropKind::Files; }
-  std::optional<Text> ReadText(DropKind) override { return std::nullopt; }
-  std::optional<std::vector<Text>> ReadFileList() override {
-    std::vector<Text> texts;
-    texts.reserve(paths_.size());
-    for (const std::string& path : paths_) texts.push_back(Text::FromBytes(path));
-    return texts;
-  }
-
- private:
-  std::vector<std::string> paths_;
-};
 
 class IgnoredEvents final : public EventSink {
  public:
@@ -47,7 +32,7 @@ class UnregisteredTarget final : public DropTarget {
 void RunDrops(benchmark::State& state, std::vector<std::string> paths) {
   std::int64_t bytes = 0;
   for (const std::string& path : paths) bytes += static_cast<std::int64_t>(path.size()) + 2;
-  DeliveredPaths data(std::move(paths));
+  testing::FileListData data(std::move(paths));
   IgnoredEvents events;
   DropTargetSettings settings;
   settings.SetSwitch(static_cast<int>(DropKind::Files), true);

@@ -1,4 +1,4 @@
-# GoogleTest and the one helper that adds a test program.
+# GoogleTest and the helpers that add test programs.
 #
 # Native builds use the system's GoogleTest. The Windows build compiles
 # Debian's googletest sources with the cross compiler, and every test program
@@ -16,8 +16,20 @@ else()
   find_package(GTest REQUIRED)
 endif()
 
+# add_program_test(<name> <target> [ARGS...]): runs a program of this build
+# as a test; in a Windows build, under the run's one Wine server.
+function(add_program_test name target)
+  add_test(NAME ${name} COMMAND ${target} ${ARGN})
+  if(CMAKE_CROSSCOMPILING AND WIN32)
+    set_tests_properties(${name} PROPERTIES FIXTURES_REQUIRED wine_server)
+  endif()
+endfunction()
+
 # add_unit_test(<name> [OWN_MAIN] SOURCES <files...> [LIBS <targets...>] [LABELS <labels...>])
-# Builds one GoogleTest program and registers each of its tests with CTest.
+# Builds one GoogleTest program. Natively each of its tests is a CTest test
+# of its own. Under Wine, where starting a process costs far more than most
+# tests, the program is one CTest test that runs all its cases in one
+# process; its output still names each case and its result.
 # OWN_MAIN: the sources bring their own main() (one that sets up a GUI, say).
 function(add_unit_test name)
   cmake_parse_arguments(PARSE_ARGV 1 arg "OWN_MAIN" "" "SOURCES;LIBS;LABELS")
@@ -27,8 +39,13 @@ function(add_unit_test name)
   else()
     target_link_libraries(${name} PRIVATE ${arg_LIBS} GTest::gmock GTest::gtest_main)
   endif()
-  gtest_discover_tests(${name}
-    DISCOVERY_MODE PRE_TEST
-    DISCOVERY_TIMEOUT 120
-    PROPERTIES LABELS "${arg_LABELS}")
+  if(CMAKE_CROSSCOMPILING AND WIN32)
+    add_program_test(${name} ${name})
+    set_tests_properties(${name} PROPERTIES LABELS "${arg_LABELS}")
+  else()
+    gtest_discover_tests(${name}
+      DISCOVERY_MODE PRE_TEST
+      DISCOVERY_TIMEOUT 120
+      PROPERTIES LABELS "${arg_LABELS}")
+  endif()
 endfunction()

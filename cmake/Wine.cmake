@@ -4,6 +4,42 @@ set(BATCH_SUFFIX_WINEPREFIX "${CMAKE_BINARY_DIR}/wineprefix" CACHE PATH "Wine pr
 set(CMAKE_CROSSCOMPILING_EMULATOR
     "${CMAKE_SOURCE_DIR}/scripts/wine-run.sh;${BATCH_SUFFIX_WINEPREFIX}")
 
+# One Wine server for the whole run, made persistent before the first test
+# under Wine and stopped after the last. Left to itself, the server ends a
+# few seconds after its last process, and each later start pays for a new
+# server and its system processes.
+add_test(NAME wine_server.start
+  COMMAND ${CMAKE_SOURCE_DIR}/scripts/wine-server.sh start ${BATCH_SUFFIX_WINEPREFIX})
+add_test(NAME wine_server.stop
+  COMMAND ${CMAKE_SOURCE_DIR}/scripts/wine-server.sh stop ${BATCH_SUFFIX_WINEPREFIX})
+set_tests_properties(wine_server.start PROPERTIES FIXTURES_SETUP wine_server)
+set_tests_properties(wine_server.stop PROPERTIES FIXTURES_CLEANUP wine_server)
+
+# add_wine_desktop_test(<name> SOURCES <files...> LIBS <targets...> STARTS <programs...>)
+# A GoogleTest program <name>_tests that starts the STARTS programs and
+# drives them from outside, all in one virtual desktop of its own so that
+# they see each other's windows. It finds each program's path in a macro
+# named after it: batch-suffix is BATCH_SUFFIX_EXE. Such tests run one at a
+# time: every desktop lies on the one X display, whose pointer a drag moves
+# and whose keyboard focus a new window takes.
+function(add_wine_desktop_test name)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;LIBS;STARTS")
+  set(driver ${name}_tests)
+  add_executable(${driver} ${arg_SOURCES})
+  target_link_libraries(${driver} PRIVATE ${arg_LIBS} GTest::gtest_main)
+  foreach(program IN LISTS arg_STARTS)
+    string(TOUPPER "${program}_EXE" macro)
+    string(REPLACE "-" "_" macro "${macro}")
+    target_compile_definitions(${driver} PRIVATE ${macro}="$<TARGET_FILE:${program}>")
+  endforeach()
+  add_dependencies(${driver} ${arg_STARTS})
+  add_test(NAME ${name}
+    COMMAND ${CMAKE_SOURCE_DIR}/scripts/wine-desktop-test.sh ${BATCH_SUFFIX_WINEPREFIX}
+            $<TARGET_FILE:${driver}>)
+  set_tests_properties(${name} PROPERTIES
+    LABELS gui TIMEOUT 240 FIXTURES_REQUIRED wine_server RESOURCE_LOCK x_display)
+endfunction()
+
 # add_import_check(<target>): the static .exe may import system DLLs only.
 find_program(MINGW_OBJDUMP x86_64-w64-mingw32-objdump REQUIRED)
 function(add_import_check target)

@@ -20,6 +20,6 @@ inline constexpr PathRule kPosixPaths{'/', CharRule::PlainBytes, false};
 
 // The path up to and including the dot that starts its suffix; with no dot
 // in the last name, the whole path followed by a dot. Never empty.
-Text SuffixStem(TextRef path, PathRule rule = kWindowsPaths);
+Text SuffixStem(TextRef path, PathRule rule);
 
 }  // namespace batch

@@ -102,13 +102,12 @@ Text TextRight(TextRef text, std::int32_t count);
 // First (FindText) or last (FindTextReverse) match of `sought` that begins on
 // a character boundary, or -1. With a start position k the forward search
 // scans from byte k on and the reverse one only the first k - 1 bytes.
-// ignoreCase folds the ASCII letters A-Z onto a-z and nothing else.
-std::int32_t FindText(TextRef searched, TextRef sought,
-                      std::optional<std::int32_t> start = std::nullopt,
-                      bool ignoreCase = false, CharRule rule = CharRule::TwoByte);
-std::int32_t FindTextReverse(TextRef searched, TextRef sought,
-                             std::optional<std::int32_t> start = std::nullopt,
-                             bool ignoreCase = false, CharRule rule = CharRule::TwoByte);
+// ignoreCase folds the ASCII letters A-Z onto a-z and nothing else. The
+// caller names the platform's CharRule: no platform is the default.
+std::int32_t FindText(TextRef searched, TextRef sought, std::optional<std::int32_t> start,
+                      bool ignoreCase, CharRule rule);
+std::int32_t FindTextReverse(TextRef searched, TextRef sought, std::optional<std::int32_t> start,
+                             bool ignoreCase, CharRule rule);
 
 Text ConcatText(std::initializer_list<TextRef> parts);
 inline Text ConcatText(TextRef first, TextRef second) { return ConcatText({first, second}); }

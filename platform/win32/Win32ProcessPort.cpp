@@ -21,7 +21,8 @@ void Win32ProcessPort::EnterProgramFolder() {
   }
   path[length] = '\0';
   // A trail byte of a two-byte character may be 0x5C: search as text.
-  const std::int32_t slash = FindTextReverse(path.data(), "\\");
+  const std::int32_t slash =
+      FindTextReverse(path.data(), "\\", std::nullopt, false, CharRule::TwoByte);
   if (slash < 1) return;
   path[static_cast<std::size_t>(slash - 1)] = '\0';
   SetCurrentDirectoryA(path.data());

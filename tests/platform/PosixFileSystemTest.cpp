@@ -56,24 +56,11 @@ const MoveCase kMoves[] = {
     {"missing source", {"b=B"}, "a", "c", false, {"b=B"}},
 };
 
-void Lay(const TempFolder& folder, const std::vector<std::string>& entries) {
-  for (const std::string& entry : entries) {
-    if (const auto arrow = entry.find("->"); arrow != std::string::npos) {
-      ASSERT_EQ(symlink(entry.substr(arrow + 2).c_str(), folder.Path(entry.substr(0, arrow)).c_str()), 0);
-    } else if (entry.back() == '/') {
-      folder.MakeFolder(entry.substr(0, entry.size() - 1));
-    } else {
-      const auto equals = entry.find('=');
-      folder.MakeFile(entry.substr(0, equals), entry.substr(equals + 1));
-    }
-  }
-}
-
 void ExpectMoves(const Move& move) {
   for (const MoveCase& c : kMoves) {
     SCOPED_TRACE(c.name);
     TempFolder folder;
-    Lay(folder, c.before);
+    folder.Lay(c.before);
     EXPECT_EQ(move(folder.Path(c.from).c_str(), folder.Path(c.to).c_str()), c.moved);
     EXPECT_EQ(folder.Tree(), c.after);
   }

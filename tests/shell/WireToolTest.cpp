@@ -8,6 +8,7 @@
 #include "shell/drop/DropTarget.h"
 #include "tool/WireTool.h"
 #include "tests/shell/FakeProcessPort.h"
+#include "tests/support/FileListData.h"
 #include "tests/support/TempFolder.h"
 
 namespace batch {
@@ -39,22 +40,6 @@ class LoggedDropTarget final : public DropTarget {
     return true;
   }
   Log& log_;
-};
-
-// Offers and delivers one file list.
-class FileListData final : public DraggedData {
- public:
-  explicit FileListData(std::vector<std::string> paths) : paths_(std::move(paths)) {}
-  bool Offers(DropKind kind) override { return kind == DropKind::Files; }
-  std::optional<Text> ReadText(DropKind) override { return std::nullopt; }
-  std::optional<std::vector<Text>> ReadFileList() override {
-    std::vector<Text> texts;
-    for (const std::string& path : paths_) texts.push_back(Text::FromBytes(path));
-    return texts;
-  }
-
- private:
-  std::vector<std::string> paths_;
 };
 
 struct Program {
@@ -96,7 +81,7 @@ TEST(WireTool, ADropRenamesWithTheEditBoxTextAndShowsTheNotice) {
   folder.MakeFile("b", "b");
   p.log.clear();
 
-  FileListData data({folder.Path("a.txt"), folder.Path("b")});
+  testing::FileListData data({folder.Path("a.txt"), folder.Path("b")});
   DropEffects effect = kEffectCopy;
   p.Target().DragEnter(data, 0, effect);
   EXPECT_FALSE(p.Target().Drop(data, 0, effect));

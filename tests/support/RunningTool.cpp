@@ -5,24 +5,18 @@
 #include <stdexcept>
 #include <vector>
 
+#include "tests/support/Wait.h"
+
 namespace batch::testing {
 namespace {
 
-constexpr DWORD kPollMs = 50;
 constexpr const char* kMainCaption = "批量修改文件后缀";
+constexpr const char* kDropTargetMark = "OleDropTargetInterface";
+// A first start under Wine may also start its server and desktop.
+constexpr std::chrono::milliseconds kStartPatience = 30s;
+constexpr DWORD kPatienceMs = static_cast<DWORD>(kPatience.count());
 constexpr const char* kBoxClass = "#32770";
 constexpr int kBoxTextId = 0xFFFF;
-
-// Calls `found` every few milliseconds until it yields something or the
-// time is up.
-template <class Find>
-auto Poll(DWORD timeoutMs, Find found) -> decltype(found()) {
-  for (DWORD waited = 0;; waited += kPollMs) {
-    if (auto result = found()) return result;
-    if (waited >= timeoutMs) return {};
-    Sleep(kPollMs);
-  }
-}
 
 struct TopLevelQuery {
   DWORD process;
@@ -66,15 +60,28 @@ RunningTool::RunningTool(const std::string& program, const StartOptions& options
                       options.folder.empty() ? nullptr : options.folder.c_str(), &startup,
                       &process_))
     throw std::runtime_error("cannot start " + program);
-  if (!options.waitForWindow) return;
-  window_ = Poll(20000, [&] { return FindOwnTopLevel(nullptr, kMainCaption); });
-  if (window_ == nullptr) throw std::runtime_error("no main window from " + program);
+  if (options.waitForWindow && !WaitUntilReady()) {
+    End();
+    throw std::runtime_error(program + " never became ready for a user");
+  }
 }
 
-RunningTool::~RunningTool() {
+RunningTool::~RunningTool() { End(); }
+
+// Ready as a user finds it: the main window shown, registered as a drop
+// target (the mark the system puts on a registered window), and the program
+// waiting for input in its message loop.
+bool RunningTool::WaitUntilReady() {
+  window_ = Poll([&] { return FindOwnTopLevel(nullptr, kMainCaption); }, kStartPatience);
+  return window_ != nullptr &&
+         WaitUntil([&] { return GetPropA(window_, kDropTargetMark) != nullptr; }) &&
+         WaitForInputIdle(process_.hProcess, kPatienceMs) == 0;
+}
+
+void RunningTool::End() {
   if (WaitForSingleObject(process_.hProcess, 0) == WAIT_TIMEOUT) {
     TerminateProcess(process_.hProcess, 1);
-    WaitForSingleObject(process_.hProcess, 5000);
+    WaitForSingleObject(process_.hProcess, kPatienceMs);
   }
   CloseHandle(process_.hThread);
   CloseHandle(process_.hProcess);
@@ -120,7 +127,7 @@ void RunningTool::TypeIntoEditBox(const std::string& text) const {
 // (the box is not empty then: something was typed).
 void RunningTool::WaitForPostedInput(HWND box) const {
   PostMessageA(box, EM_SETSEL, 0, -1);
-  Poll(5000, [&] {
+  WaitUntil([&] {
     DWORD start = 1, end = 0;
     SendMessageA(box, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
     return start == 0 && end > 0;  // until then the caret stands, collapsed, at the end
@@ -134,8 +141,8 @@ bool RunningTool::BoxShown(const char* caption) const {
   return FindOwnTopLevel(kBoxClass, caption) != nullptr;
 }
 
-std::optional<std::string> RunningTool::WaitForBox(const char* caption, DWORD timeoutMs) const {
-  HWND box = Poll(timeoutMs, [&] { return FindOwnTopLevel(kBoxClass, caption); });
+std::optional<std::string> RunningTool::WaitForBox(const char* caption) const {
+  HWND box = Poll([&] { return FindOwnTopLevel(kBoxClass, caption); });
   if (box == nullptr) return std::nullopt;
   return WindowText(GetDlgItem(box, kBoxTextId));
 }
@@ -144,13 +151,13 @@ void RunningTool::DismissBox(const char* caption) const {
   if (HWND box = FindOwnTopLevel(kBoxClass, caption)) PostMessageA(box, WM_COMMAND, IDOK, 0);
 }
 
-std::optional<DWORD> RunningTool::Close(DWORD timeoutMs) {
+std::optional<DWORD> RunningTool::Close() {
   PostMessageA(window_, WM_CLOSE, 0, 0);
-  return WaitForExit(timeoutMs);
+  return WaitForExit();
 }
 
-std::optional<DWORD> RunningTool::WaitForExit(DWORD timeoutMs) {
-  if (WaitForSingleObject(process_.hProcess, timeoutMs) != WAIT_OBJECT_0) return std::nullopt;
+std::optional<DWORD> RunningTool::WaitForExit() {
+  if (WaitForSingleObject(process_.hProcess, kPatienceMs) != WAIT_OBJECT_0) return std::nullopt;
   DWORD code = 0;
   GetExitCodeProcess(process_.hProcess, &code);
   return code;

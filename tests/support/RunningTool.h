@@ -17,8 +17,8 @@ struct StartOptions {
 
 class RunningTool {
  public:
-  // Starts the program and, unless told not to, waits until its main window
-  // is shown.
+  // Starts the program and, unless told not to, waits until it is ready for
+  // a user: its main window shown and taking drops and input.
   explicit RunningTool(const std::string& program, const StartOptions& options = {});
   ~RunningTool();  // ends the program if it is still running
   RunningTool(const RunningTool&) = delete;
@@ -34,22 +34,24 @@ class RunningTool {
   std::string EditBoxText() const;
 
   // The text of the program's message box with this caption, once it is
-  // shown; nothing when none appears within the timeout.
-  std::optional<std::string> WaitForBox(const char* caption, DWORD timeoutMs = 10000) const;
+  // shown; nothing when none appears in time.
+  std::optional<std::string> WaitForBox(const char* caption) const;
   // Presses the box's OK button.
   void DismissBox(const char* caption) const;
   bool BoxShown(const char* caption) const;
 
   // Asks the window to close, as its close button does; the exit code, or
-  // nothing when the program has not ended within the timeout.
-  std::optional<DWORD> Close(DWORD timeoutMs = 10000);
-  std::optional<DWORD> WaitForExit(DWORD timeoutMs = 10000);
+  // nothing when the program has not ended in time.
+  std::optional<DWORD> Close();
+  std::optional<DWORD> WaitForExit();
 
   // The program's working folder, read from its process parameters; it ends
   // in a backslash.
   std::string WorkingFolder() const;
 
  private:
+  bool WaitUntilReady();
+  void End();
   HWND FindOwnTopLevel(const char* className, const char* caption) const;
   // Waits until what the edit box posted to itself has been handled.
   void WaitForPostedInput(HWND box) const;

@@ -37,6 +37,7 @@ std::string NewFolder() {
   }
 }
 bool MakeDir(const std::string& path) { return CreateDirectoryA(path.c_str(), nullptr) != FALSE; }
+bool MakeLink(const std::string&, const std::string&) { return false; }
 bool IsThere(const std::string& path) { return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
 void RemoveFile(const std::string& path) { DeleteFileA(path.c_str()); }
 void RemoveDir(const std::string& path) { RemoveDirectoryA(path.c_str()); }
@@ -80,6 +81,9 @@ std::string NewFolder() {
   return pattern;
 }
 bool MakeDir(const std::string& path) { return mkdir(path.c_str(), 0755) == 0; }
+bool MakeLink(const std::string& target, const std::string& path) {
+  return symlink(target.c_str(), path.c_str()) == 0;
+}
 bool IsThere(const std::string& path) {
   struct stat status;
   return lstat(path.c_str(), &status) == 0;
@@ -163,6 +167,21 @@ void TempFolder::MakeFile(std::string_view relative, std::string_view content) c
 
 void TempFolder::MakeFolder(std::string_view relative) const {
   if (!MakeDir(Path(relative))) throw std::runtime_error("cannot make folder " + Path(relative));
+}
+
+void TempFolder::Lay(const std::vector<std::string>& entries) const {
+  for (const std::string& entry : entries) {
+    if (const auto arrow = entry.find("->"); arrow != std::string::npos) {
+      if (!MakeLink(entry.substr(arrow + 2), Path(entry.substr(0, arrow))))
+        throw std::runtime_error("cannot make link " + entry);
+    } else if (entry.back() == '/') {
+      MakeFolder(std::string_view(entry).substr(0, entry.size() - 1));
+    } else {
+      const auto equals = entry.find('=');
+      MakeFile(std::string_view(entry).substr(0, equals),
+               equals == std::string::npos ? "" : std::string_view(entry).substr(equals + 1));
+    }
+  }
 }
 
 bool TempFolder::Exists(std::string_view relative) const { return IsThere(Path(relative)); }

@@ -22,6 +22,10 @@ class TempFolder {
 
   void MakeFile(std::string_view relative, std::string_view content = "data") const;
   void MakeFolder(std::string_view relative) const;
+  // Makes the entries in order, written as Tree() lists them: "name/" a
+  // folder, "name=content" a file, "name->target" a symbolic link (not on
+  // Windows).
+  void Lay(const std::vector<std::string>& entries) const;
   bool Exists(std::string_view relative) const;
   std::string Read(std::string_view relative) const;
 

@@ -83,18 +83,13 @@ TEST(Search, FollowsStartCaseAndCharacterRules) {
   }
 }
 
-TEST(Search, DefaultsToTheTwoByteRuleAndCaseSensitivity) {
-  EXPECT_EQ(FindText("\xD5\x5C" "a\\b", "\\"), 4);
-  EXPECT_EQ(FindTextReverse("ABC", "b"), -1);
-}
-
 TEST(Search, ForwardSearchStopsAtItsMatchWithoutReadingFurther) {
   // Only the bytes up to the match are read: the text after it may be
   // arbitrarily long without costing anything. The text is not terminated
   // after the buffer on purpose; ASan would flag a read past the match.
   char bytes[4] = {'a', '\r', '\n', 'b'};
   char sought[] = "\r\n";
-  EXPECT_EQ(FindText(TextRef(bytes), sought), 2);
+  EXPECT_EQ(FindText(TextRef(bytes), sought, std::nullopt, false, CharRule::TwoByte), 2);
 }
 
 }  // namespace

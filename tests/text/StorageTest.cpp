@@ -49,7 +49,7 @@ TEST(Storage, ARefusedRequestIsReportedWithItsByteCount) {
       {"TextRight", [] { return TextRight("abcdef", 0); }, 1, "分配 1 字节内存失败!"},
       {"CopyText", [] { return CopyText("abc"); }, 1, "分配 4 字节内存失败!"},
       // SuffixStem builds one text; its searches take none.
-      {"SuffixStem", [] { return SuffixStem("C:\\d\\name"); }, 1, "分配 11 字节内存失败!"},
+      {"SuffixStem", [] { return SuffixStem("C:\\d\\name", kWindowsPaths); }, 1, "分配 11 字节内存失败!"},
   };
   for (const RefusalCase& c : cases) {
     SCOPED_TRACE(c.operation);

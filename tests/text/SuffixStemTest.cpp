@@ -60,7 +60,7 @@ TEST(SuffixStem, PosixPathsWithPlainBytes) {
 
 TEST(SuffixStem, LeavesThePathUnchanged) {
   const Text path = Text::FromBytes("C:\\d\\a.txt");
-  const Text stem = SuffixStem(path);
+  const Text stem = SuffixStem(path, kWindowsPaths);
   EXPECT_EQ(path.View(), "C:\\d\\a.txt");
   EXPECT_EQ(stem.View(), "C:\\d\\a.");
 }

@@ -16,6 +16,7 @@
 #include "tests/support/OleDragSource.h"
 #include "tests/support/RunningTool.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/Wait.h"
 
 namespace batch {
 namespace {
@@ -59,13 +60,11 @@ class DropOntoTool : public ::testing::Test {
       OleUninitialize();
       done = true;
     });
-    for (int waited = 0; !done && waited < 15000; waited += 50) {
-      if (tool->BoxShown(kNoticeCaption)) {
-        seen.notice = tool->WaitForBox(kNoticeCaption);
-        tool->DismissBox(kNoticeCaption);
-        break;
-      }
-      Sleep(50);
+    // The source's drag returns only once the box is dismissed.
+    testing::WaitUntil([&] { return done || tool->BoxShown(kNoticeCaption); });
+    if (tool->BoxShown(kNoticeCaption)) {
+      seen.notice = tool->WaitForBox(kNoticeCaption);
+      tool->DismissBox(kNoticeCaption);
     }
     source.join();
     data->Release();
@@ -86,7 +85,7 @@ RunningTool* DropOntoTool::tool = nullptr;
 
 struct DropCase {
   const char* name;
-  std::vector<std::string> folders, files;  // made before the drop, files with their name as content
+  std::vector<std::string> before;  // laid out in the folder before the drop
   std::vector<std::string> dropped;
   std::string suffix;
   DWORD allowed;
@@ -98,34 +97,33 @@ struct DropCase {
 TEST_F(DropOntoTool, RenamesWhatIsDroppedAsTheKeysAndSourceAllow) {
   const std::string seal = kSeal;
   const DropCase cases[] = {
-      {"one file, no key, copy allowed", {}, {"a.txt"}, {"a.txt"}, "png", kCopy | kMove, {}, kCopy,
-       {"a.png=a.txt"}},
-      {"three paths with a folder among them", {"d.x"}, {"b.txt", "c"}, {"b.txt", "d.x", "c"}, "png",
-       kCopy, {}, kCopy, {"b.png=b.txt", "c.png=c", "d.png/"}},
-      {"a dot only in a folder name", {"v.1"}, {"v.1/readme"}, {"v.1/readme"}, "md", kCopy, {}, kCopy,
-       {"v.1/", "v.1/readme.md=v.1/readme"}},
-      {"the collision chain", {}, {"a.png", "a..png", "a.txt"}, {"a.txt"}, "png", kCopy, {}, kCopy,
-       {"a...png=a.txt", "a..png=a..png", "a.png=a.png"}},
-      {"two files with one stem, in list order", {}, {"x.doc", "x.txt"}, {"x.txt", "x.doc"}, "png",
-       kCopy, {}, kCopy, {"x..png=x.doc", "x.png=x.txt"}},
-      {"already has the suffix: left alone", {}, {"k.png", "m.txt"}, {"k.png", "m.txt"}, "png", kCopy,
-       {}, kCopy, {"k.png=k.png", "m.png=m.txt"}},
-      {"a folder whose name ends in 0x5C", {seal}, {seal + "/f.txt"}, {seal + "/f.txt"}, "png", kCopy,
-       {}, kCopy, {seal + "/", seal + "/f.png=" + seal + "/f.txt"}},
-      {"Shift with move allowed", {}, {"s.txt"}, {"s.txt"}, "png", kCopy | kMove, {false, true}, kMove,
-       {"s.png=s.txt"}},
-      {"link only, no key", {}, {"l.txt"}, {"l.txt"}, "png", kLink, {}, kLink, {"l.png=l.txt"}},
-      {"Ctrl without copy allowed", {}, {"n.txt"}, {"n.txt"}, "png", kMove | kLink, {true, false},
-       DROPEFFECT_NONE, {"n.txt=n.txt"}},
-      {"Ctrl and Shift", {}, {"n.txt"}, {"n.txt"}, "png", kCopy | kMove | kLink, {true, true},
-       DROPEFFECT_NONE, {"n.txt=n.txt"}},
-      {"an empty edit box", {}, {"e.txt"}, {"e.txt"}, "", kCopy, {}, kCopy, {"e=e.txt"}},
+      {"one file, no key, copy allowed", {"a.txt=A"}, {"a.txt"}, "png", kCopy | kMove, {}, kCopy,
+       {"a.png=A"}},
+      {"three paths with a folder among them", {"d.x/", "b.txt=B", "c=C"}, {"b.txt", "d.x", "c"},
+       "png", kCopy, {}, kCopy, {"b.png=B", "c.png=C", "d.png/"}},
+      {"a dot only in a folder name", {"v.1/", "v.1/readme=R"}, {"v.1/readme"}, "md", kCopy, {},
+       kCopy, {"v.1/", "v.1/readme.md=R"}},
+      {"the collision chain", {"a.png=P", "a..png=PP", "a.txt=T"}, {"a.txt"}, "png", kCopy, {},
+       kCopy, {"a...png=T", "a..png=PP", "a.png=P"}},
+      {"two files with one stem, in list order", {"x.doc=D", "x.txt=T"}, {"x.txt", "x.doc"}, "png",
+       kCopy, {}, kCopy, {"x..png=D", "x.png=T"}},
+      {"already has the suffix: left alone", {"k.png=K", "m.txt=M"}, {"k.png", "m.txt"}, "png",
+       kCopy, {}, kCopy, {"k.png=K", "m.png=M"}},
+      {"a folder whose name ends in 0x5C", {seal + "/", seal + "/f.txt=F"}, {seal + "/f.txt"},
+       "png", kCopy, {}, kCopy, {seal + "/", seal + "/f.png=F"}},
+      {"Shift with move allowed", {"s.txt=S"}, {"s.txt"}, "png", kCopy | kMove, {false, true},
+       kMove, {"s.png=S"}},
+      {"link only, no key", {"l.txt=L"}, {"l.txt"}, "png", kLink, {}, kLink, {"l.png=L"}},
+      {"Ctrl without copy allowed", {"n.txt=N"}, {"n.txt"}, "png", kMove | kLink, {true, false},
+       DROPEFFECT_NONE, {"n.txt=N"}},
+      {"Ctrl and Shift", {"n.txt=N"}, {"n.txt"}, "png", kCopy | kMove | kLink, {true, true},
+       DROPEFFECT_NONE, {"n.txt=N"}},
+      {"an empty edit box", {"e.txt=E"}, {"e.txt"}, "", kCopy, {}, kCopy, {"e=E"}},
   };
   for (const DropCase& c : cases) {
     SCOPED_TRACE(c.name);
     TempFolder folder;
-    for (const std::string& name : c.folders) folder.MakeFolder(name);
-    for (const std::string& name : c.files) folder.MakeFile(name, name);
+    folder.Lay(c.before);
     tool->TypeIntoEditBox(c.suffix);
 
     const DropSeen seen = DropFiles(folder, c.dropped, c.allowed, c.keys);

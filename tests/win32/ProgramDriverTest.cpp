@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "tests/support/RunningTool.h"
+#include "tests/support/TempFolder.h"
+#include "tests/support/Wait.h"
 
 namespace batch::testing {
 namespace {
@@ -18,26 +20,9 @@ const std::string kCaption = "批量修改文件后缀";
 constexpr LPARAM kKeyData = 0x00010001;
 
 // A fresh folder to start the program from, holding one file, a.txt.
-class StartFolder {
- public:
-  StartFolder() {
-    char temp[MAX_PATH];
-    GetTempPathA(MAX_PATH, temp);
-    path_ = std::string(temp) + "batch-driver-" + std::to_string(GetCurrentProcessId()) + "-" +
-            std::to_string(++made_);
-    CreateDirectoryA(path_.c_str(), nullptr);
-    CloseHandle(CreateFileA(File().c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr));
-  }
-  ~StartFolder() {
-    DeleteFileA(File().c_str());
-    RemoveDirectoryA(path_.c_str());
-  }
-  const std::string& Path() const { return path_; }
-  std::string File() const { return path_ + "\\a.txt"; }
-
- private:
-  static inline int made_ = 0;
-  std::string path_;
+struct StartFolder : TempFolder {
+  StartFolder() { MakeFile("a.txt"); }
+  std::string File() const { return Path("a.txt"); }
 };
 
 struct Child {
@@ -64,11 +49,10 @@ std::vector<Child> VisibleChildren(HWND window) {
 HWND FocusOf(HWND window, HWND expected) {
   GUITHREADINFO info{};
   info.cbSize = sizeof info;
-  for (int tries = 0; tries < 100; ++tries) {
+  WaitUntil([&] {
     GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info);
-    if (info.hwndFocus == expected) break;
-    Sleep(50);
-  }
+    return info.hwndFocus == expected;
+  });
   return info.hwndFocus;
 }
 
@@ -111,7 +95,7 @@ class MainWindowTest : public ::testing::Test {
   }
   StartFolder folder;
   RunningTool tool{ProgramPath(BATCH_SUFFIX_EXE),
-                   {"a.txt \"" + folder.File() + "\" /x", folder.Path()}};
+                   {"a.txt \"" + folder.File() + "\" /x", folder.Root()}};
   HWND window = tool.Window();
   HWND edit = tool.Control("Edit");
 };
@@ -212,7 +196,7 @@ TEST_F(MainWindowTest, PasteKeysKeepToTheLimit) {
     PutOnClipboard("0123456789abcdefghij");
     Press(window, keys);
     // A paste changes the text in one step.
-    for (int tries = 0; tries < 250 && tool.EditBoxText() == "ab"; ++tries) Sleep(20);
+    WaitUntil([&] { return tool.EditBoxText() != "ab"; });
     EXPECT_EQ(tool.EditBoxText(), "ab0123456789abcd");
   }
 }
@@ -225,23 +209,22 @@ TEST_F(MainWindowTest, TabShiftTabEnterAndF1ChangeNothing) {
   }
   Press(window, keys);
   // The last key types a letter: once it shows, the others have been handled.
-  for (int tries = 0; tries < 250 && tool.EditBoxText() == "png"; ++tries) Sleep(20);
+  WaitUntil([&] { return tool.EditBoxText() != "png"; });
   EXPECT_EQ(tool.EditBoxText(), "pngz");
   EXPECT_EQ(FocusOf(window, edit), edit);
   EXPECT_TRUE(IsWindowVisible(window));
 }
 
 TEST_F(MainWindowTest, ASecondCopyRunsBesideTheFirst) {
-  RunningTool second(ProgramPath(BATCH_SUFFIX_EXE), {"", folder.Path()});
+  RunningTool second(ProgramPath(BATCH_SUFFIX_EXE), {"", folder.Root()});
   EXPECT_NE(second.Window(), window);
   EXPECT_EQ(second.Close(), 0u);
   EXPECT_TRUE(IsWindowVisible(window));
 }
 
 TEST_F(MainWindowTest, FocusComesBackToTheSuffixBoxWhenTheWindowIsActivatedAgain) {
-  RunningTool second(ProgramPath(BATCH_SUFFIX_EXE), {"", folder.Path()});
-  for (int tries = 0; tries < 100 && GetForegroundWindow() != second.Window(); ++tries) Sleep(50);
-  ASSERT_EQ(GetForegroundWindow(), second.Window());
+  RunningTool second(ProgramPath(BATCH_SUFFIX_EXE), {"", folder.Root()});
+  ASSERT_TRUE(WaitUntil([&] { return GetForegroundWindow() == second.Window(); }));
 
   SetForegroundWindow(window);
   EXPECT_EQ(FocusOf(window, edit), edit);
@@ -309,7 +292,7 @@ TEST(FatalStart, ShowsTheErrorBoxThenEndsWithMinusOne) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.program);
     StartFolder folder;
-    RunningTool tool(ProgramPath(c.program), {"", folder.Path(), false});
+    RunningTool tool(ProgramPath(c.program), {"", folder.Root(), false});
     EXPECT_EQ(tool.WaitForBox("错误"), c.text);
     tool.DismissBox("错误");
     EXPECT_EQ(tool.WaitForExit(), 0xFFFFFFFFu);
