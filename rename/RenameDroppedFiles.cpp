@@ -1,7 +1,5 @@
 #include "rename/RenameDroppedFiles.h"
 
-#include <cstdio>
-
 namespace batch {
 namespace {
 
@@ -21,43 +19,57 @@ bool SameNameIgnoringAsciiCase(TextRef a, TextRef b, CharRule rule) {
   }
 }
 
+// A suffix is part of a name. '/' is a separator everywhere; Windows also
+// takes its backslash, and a colon, which names a drive or a data stream.
+bool NamesAPath(TextRef suffix, PathRule paths) {
+  const char* separators = paths.separator == '\\' ? "/\\:" : "/";
+  for (const char* s = separators; *s != '\0'; ++s) {
+    const char separator[] = {*s, '\0'};
+    if (FindText(suffix, separator, std::nullopt, false, paths.characters) > 0) return true;
+  }
+  return false;
+}
+
+// One more dot before the suffix: the next name to try.
+void AddDot(Text& stem, Text& target, TextRef suffix) {
+  stem = ConcatText(stem, ".");
+  target = ConcatText(stem, suffix);
+}
+
 }  // namespace
 
-RenameOutcome RenameOne(TextRef current, TextRef suffix, FileSystem& files, PathRule paths) {
-  if (current.IsEmpty()) return RenameOutcome::NotAPath;
+RenameResult RenameOne(TextRef current, TextRef suffix, FileSystem& files, PathRule paths) {
+  if (current.IsEmpty()) return {RenameOutcome::NotAPath, {}};
+  if (NamesAPath(suffix, paths)) return {RenameOutcome::Failed, Text::FromBytes(kSuffixNamesAPath)};
 
   Text stem = SuffixStem(current, paths);
   Text target = ConcatText(stem, suffix);
   // The file itself is not a collision: a path that already carries the
   // suffix would otherwise be pushed to "name..suffix".
-  if (target.View() == current.View()) return RenameOutcome::AlreadyNamed;
+  if (target.View() == current.View()) return {RenameOutcome::AlreadyNamed, {}};
 
-  // Where names ignore case, a change of case alone is a move onto itself.
-  const bool caseOnly =
-      paths.namesIgnoreAsciiCase && SameNameIgnoringAsciiCase(target, current, paths.characters);
-  if (!caseOnly) {
-    while (files.FileExists(target)) {
-      stem = ConcatText(stem, ".");
-      target = ConcatText(stem, suffix);
+  for (;;) {
+    // Where names ignore case, a change of case alone is a move onto itself.
+    const bool ontoItself =
+        paths.namesIgnoreAsciiCase && SameNameIgnoringAsciiCase(target, current, paths.characters);
+    if (!ontoItself) {
+      while (files.FileExists(target)) AddDot(stem, target, suffix);
     }
+    MoveResult move = files.RenameFile(current, target);
+    if (move.status == MoveStatus::Moved) return {RenameOutcome::Renamed, {}};
+    if (move.status == MoveStatus::Failed) return {RenameOutcome::Failed, std::move(move.reason)};
+    // Taken between the test and the move: the dots go on from there.
+    AddDot(stem, target, suffix);
   }
-  return files.RenameFile(current, target).status == MoveStatus::Moved ? RenameOutcome::Renamed
-                                                                    : RenameOutcome::Failed;
-}
-
-Text CompletionText(std::int32_t failures) {
-  if (failures == 0) return Text::FromBytes("改名完毕！");
-  char text[96];
-  std::snprintf(text, sizeof text, "改名完毕！\r\n其中 %d 个未能改名。", static_cast<int>(failures));
-  return Text::FromBytes(text);
 }
 
 void RenameDroppedFiles(TextRef received, const RenameContext& context) {
   const Text list = CopyText(received);
   const Text suffix = context.suffix.ReadSuffix();
-  std::int32_t failures = 0;
+  FailureList failures;
   auto renameOne = [&](TextRef current) {
-    if (RenameOne(current, suffix, context.files, context.paths) == RenameOutcome::Failed) ++failures;
+    const RenameResult result = RenameOne(current, suffix, context.files, context.paths);
+    if (result.outcome == RenameOutcome::Failed) failures.Add(current, result.reason);
   };
 
   // The list is walked once: `rest` points into it, past the paths handled,

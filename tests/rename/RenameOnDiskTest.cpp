@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -120,12 +122,63 @@ TEST(RenameOnDisk, HostileSuffixesNeverLoseOrOverwriteAFile) {
   }
 }
 
-TEST(RenameOnDisk, FailedMovesAreCountedInTheNotice) {
+// The box after a drop in which `failed` (full paths) were not renamed, each
+// for `reason`.
+std::string BoxNaming(const std::vector<std::string>& failed, const std::string& reason) {
+  std::string text = "改名完毕！\r\n其中 " + std::to_string(failed.size()) + " 个未能改名。\r\n";
+  for (const std::string& path : failed) text += "\r\n" + path + "：" + reason;
+  return text;
+}
+
+// The system's words for a path that is not there.
+#ifdef _WIN32
+const std::string kNotThere = "系统找不到指定的文件。";
+#else
+const std::string kNotThere = std::strerror(ENOENT);
+#endif
+
+TEST(RenameOnDisk, NamesThePathsItCouldNotRenameAndWhy) {
   TempFolder folder;
-  Lay(folder, {"a.txt=A"});
-  EXPECT_EQ(Drop(folder, {"a.txt", "vanished.txt", "also-gone"}, "png"),
-            std::vector<std::string>{"改名完毕！\r\n其中 2 个未能改名。"});
-  EXPECT_EQ(folder.Tree(), std::vector<std::string>{"a.png=A"});
+  Lay(folder, {"a.txt=A", "c=C"});
+  EXPECT_EQ(Drop(folder, {"a.txt", "vanished.txt", "c", "also-gone"}, "png"),
+            std::vector<std::string>{
+                BoxNaming({folder.Path("vanished.txt"), folder.Path("also-gone")}, kNotThere)});
+  EXPECT_EQ(folder.Tree(), (std::vector<std::string>{"a.png=A", "c.png=C"}));
+}
+
+struct PathSuffixCase {
+  const char* suffix;
+  std::vector<std::string> before;  // in/a.txt and in/b are dropped
+};
+
+// Each suffix would, if it were taken, move a dropped file into one of the
+// folders laid beside it (or onto a name outside its folder).
+const PathSuffixCase kPathSuffixes[] = {
+#ifdef _WIN32
+    {"\\x", {"in/a/", "in/b/"}},
+    {"\\..\\..\\x", {}},
+    {"\\..\\out\\x", {"out/"}},
+    {"/x", {"in/a/", "in/b/"}},
+    {":x", {}},
+#else
+    {"x/../../escaped", {"in/a.x/", "in/b.x/"}},
+    {"/x", {"in/a./", "in/b./"}},
+    {"x/../../out/x", {"in/a.x/", "in/b.x/", "out/"}},
+#endif
+};
+
+TEST(RenameOnDisk, ASuffixThatNamesAPathMovesNothing) {
+  for (const PathSuffixCase& c : kPathSuffixes) {
+    SCOPED_TRACE(c.suffix);
+    TempFolder folder;
+    Lay(folder, {"in/", "in/a.txt=A", "in/b=B"});
+    Lay(folder, c.before);
+    const std::vector<std::string> before = folder.Tree();
+    EXPECT_EQ(Drop(folder, {"in/a.txt", "in/b"}, c.suffix),
+              std::vector<std::string>{BoxNaming({folder.Path("in/a.txt"), folder.Path("in/b")},
+                                                 "新后缀不能含有路径分隔符")});
+    EXPECT_EQ(folder.Tree(), before);
+  }
 }
 
 }  // namespace
