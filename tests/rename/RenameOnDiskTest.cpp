@@ -9,6 +9,18 @@
 #include <string>
 #include <vector>
 
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <condition_variable>
+#include <fcntl.h>
+#include <mutex>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
+#endif
+
 #include "platform/NativeFileSystem.h"
 #include "rename/RenameDroppedFiles.h"
 #include "tests/support/TempFolder.h"
@@ -180,6 +192,143 @@ TEST(RenameOnDisk, ASuffixThatNamesAPathMovesNothing) {
     EXPECT_EQ(folder.Tree(), before);
   }
 }
+
+#ifdef _WIN32
+TEST(RenameOnDisk, ALockedFileIsNamedAndTheOthersRenamed) {
+  TempFolder folder;
+  Lay(folder, {"locked.txt=L", "free.txt=F"});
+  // Held open without sharing, as a program working on it would.
+  HANDLE held = CreateFileA(folder.Path("locked.txt").c_str(), GENERIC_READ, 0, nullptr,
+                            OPEN_EXISTING, 0, nullptr);
+  ASSERT_NE(held, INVALID_HANDLE_VALUE);
+  const std::vector<std::string> box = Drop(folder, {"locked.txt", "free.txt"}, "png");
+  CloseHandle(held);
+  EXPECT_EQ(box, std::vector<std::string>{BoxNaming({folder.Path("locked.txt")},
+                                                    "另一个程序正在使用此文件，进程无法访问。")});
+  EXPECT_EQ(folder.Tree(), (std::vector<std::string>{"free.png=F", "locked.txt=L"}));
+}
+#else
+// A folder in which nothing can be renamed, also for root (as CI runs): a
+// read-only bind mount of it onto itself; for other users, its write
+// permission taken away.
+class ReadOnlyFolder {
+ public:
+  explicit ReadOnlyFolder(std::string path) : path_(std::move(path)) {
+    if (geteuid() == 0) {
+      bound_ = mount(path_.c_str(), path_.c_str(), nullptr, MS_BIND, nullptr) == 0;
+      ready_ = bound_ && mount(nullptr, path_.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY,
+                               nullptr) == 0;
+      refusal_ = EROFS;
+    } else {
+      ready_ = chmod(path_.c_str(), 0555) == 0;
+      refusal_ = EACCES;
+    }
+  }
+  ~ReadOnlyFolder() {
+    if (bound_) umount(path_.c_str());
+    if (geteuid() != 0) chmod(path_.c_str(), 0755);
+  }
+  bool Ready() const { return ready_; }
+  // The error that a rename there meets.
+  int Refusal() const { return refusal_; }
+
+ private:
+  std::string path_;
+  bool bound_ = false, ready_ = false;
+  int refusal_ = 0;
+};
+
+TEST(RenameOnDisk, AReadOnlyFolderIsNamedAndTheOthersRenamed) {
+  TempFolder folder;
+  Lay(folder, {"ro/", "ro/a.txt=A", "b.txt=B"});
+  ReadOnlyFolder readOnly(folder.Path("ro"));
+  ASSERT_TRUE(readOnly.Ready());
+  EXPECT_EQ(Drop(folder, {"ro/a.txt", "b.txt"}, "png"),
+            std::vector<std::string>{
+                BoxNaming({folder.Path("ro/a.txt")}, std::strerror(readOnly.Refusal()))});
+  EXPECT_EQ(folder.Tree(), (std::vector<std::string>{"b.png=B", "ro/", "ro/a.txt=A"}));
+}
+
+// Someone else, on a thread of their own: creates a file of a given name as
+// soon as asked, never over an entry, and answers once it is there.
+class Racer {
+ public:
+  Racer() : thread_([this] { Run(); }) {}
+  ~Racer() {
+    {
+      std::lock_guard lock(mutex_);
+      stop_ = true;
+    }
+    changed_.notify_all();
+    thread_.join();
+  }
+  void Create(std::string path) {
+    std::unique_lock lock(mutex_);
+    pending_ = std::move(path);
+    changed_.notify_all();
+    changed_.wait(lock, [&] { return pending_.empty(); });
+  }
+
+ private:
+  void Run() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+      changed_.wait(lock, [&] { return stop_ || !pending_.empty(); });
+      if (stop_) return;
+      const int file = open(pending_.c_str(), O_CREAT | O_EXCL | O_WRONLY, 0644);
+      if (file >= 0 && write(file, "racer", 5) == 5) close(file);
+      pending_.clear();
+      changed_.notify_all();
+    }
+  }
+
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  std::string pending_;
+  bool stop_ = false;
+  std::thread thread_;
+};
+
+// The real file system, with a racer that takes the first two names found
+// free for each path, between the drop's test and its move.
+class RacedFileSystem final : public FileSystem {
+ public:
+  bool FileExists(TextRef path) override {
+    const bool exists = real_.FileExists(path);
+    if (!exists && racedForThisPath_ < 2) {
+      ++racedForThisPath_;
+      racer_.Create(std::string(path.View()));
+    }
+    return exists;
+  }
+  bool SameEntry(TextRef a, TextRef b) override { return real_.SameEntry(a, b); }
+  MoveResult RenameFile(TextRef from, TextRef to) override {
+    MoveResult result = real_.RenameFile(from, to);
+    if (result.status != MoveStatus::TargetTaken) racedForThisPath_ = 0;
+    return result;
+  }
+
+ private:
+  PosixFileSystem real_;
+  Racer racer_;
+  int racedForThisPath_ = 0;
+};
+
+TEST(RenameOnDisk, NamesTakenAtTheMoveByAnotherThreadCostOnlyDots) {
+  TempFolder folder;
+  Lay(folder, {"a.txt=A", "b=B", "photos.2019/", "photos.2019/in.jpg=I"});
+  RacedFileSystem files;
+  TypedSuffix typed("png");
+  Notices notices;
+  RenameDroppedFiles(ListOf(folder, {"a.txt", "b", "photos.2019"}).c_str(),
+                     {files, typed, notices, kNativePaths});
+  EXPECT_EQ(notices.texts, std::vector<std::string>{"改名完毕！"});
+  EXPECT_EQ(folder.Tree(), (std::vector<std::string>{
+                               "a...png=A", "a..png=racer", "a.png=racer", "b...png=B",
+                               "b..png=racer", "b.png=racer", "photos...png/",
+                               "photos...png/in.jpg=I", "photos..png=racer", "photos.png=racer"}));
+}
+#endif
 
 }  // namespace
 }  // namespace batch
