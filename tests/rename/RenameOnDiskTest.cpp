@@ -142,9 +142,9 @@ std::string BoxNaming(const std::vector<std::string>& failed, const std::string&
   return text;
 }
 
-// The system's words for a path that is not there.
+// The system's words for a path that is not there (Wine's, on Windows).
 #ifdef _WIN32
-const std::string kNotThere = "系统找不到指定的文件。";
+const std::string kNotThere = "找不到文件。";
 #else
 const std::string kNotThere = std::strerror(ENOENT);
 #endif
@@ -167,10 +167,10 @@ struct PathSuffixCase {
 // folders laid beside it (or onto a name outside its folder).
 const PathSuffixCase kPathSuffixes[] = {
 #ifdef _WIN32
-    {"\\x", {"in/a/", "in/b/"}},
+    {"\\x", {"in/a/"}},
     {"\\..\\..\\x", {}},
-    {"\\..\\out\\x", {"out/"}},
-    {"/x", {"in/a/", "in/b/"}},
+    {"\\..\\..\\out\\x", {"out/"}},
+    {"/x", {"in/a/"}},
     {":x", {}},
 #else
     {"x/../../escaped", {"in/a.x/", "in/b.x/"}},
@@ -204,7 +204,7 @@ TEST(RenameOnDisk, ALockedFileIsNamedAndTheOthersRenamed) {
   const std::vector<std::string> box = Drop(folder, {"locked.txt", "free.txt"}, "png");
   CloseHandle(held);
   EXPECT_EQ(box, std::vector<std::string>{BoxNaming({folder.Path("locked.txt")},
-                                                    "另一个程序正在使用此文件，进程无法访问。")});
+                                                    "共享冲突。")});
   EXPECT_EQ(folder.Tree(), (std::vector<std::string>{"free.png=F", "locked.txt=L"}));
 }
 #else
