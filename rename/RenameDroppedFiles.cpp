@@ -1,5 +1,7 @@
 #include "rename/RenameDroppedFiles.h"
 
+#include <cstdint>
+
 namespace batch {
 namespace {
 
@@ -29,6 +31,9 @@ bool NamesAPath(TextRef suffix, PathRule paths) {
   }
   return false;
 }
+
+// A remainder after the last line break that is shorter is no path.
+constexpr std::int32_t kShortestLastPath = 5;
 
 // One more dot before the suffix: the next name to try.
 void AddDot(Text& stem, Text& target, TextRef suffix) {
@@ -63,11 +68,20 @@ RenameResult RenameOne(TextRef current, TextRef suffix, FileSystem& files, PathR
   }
 }
 
-void RenameDroppedFiles(TextRef received, const RenameContext& context) {
+void RenameDroppedFiles(TextRef received, const RenameContext& context,
+                        std::span<const LeftOutPath> leftOut) {
   const Text list = CopyText(received);
   const Text suffix = context.suffix.ReadSuffix();
   FailureList failures;
+  // The left-out items take their places among the paths' failures.
+  std::int32_t pathsHandled = 0;
+  auto addLeftOutAt = [&](std::int32_t pathsBefore) {
+    for (; !leftOut.empty() && leftOut.front().position <= pathsBefore; leftOut = leftOut.subspan(1)) {
+      failures.Add(leftOut.front().item, leftOut.front().reason);
+    }
+  };
   auto renameOne = [&](TextRef current) {
+    addLeftOutAt(pathsHandled++);
     const RenameResult result = RenameOne(current, suffix, context.files, context.paths);
     if (result.outcome == RenameOutcome::Failed) failures.Add(current, result.reason);
   };
@@ -85,9 +99,11 @@ void RenameDroppedFiles(TextRef received, const RenameContext& context) {
       rest += pos + 1;
       pos = FindText(rest, "\r\n", std::nullopt, false, characters);
     }
-    // What follows the last line break counts as a path only from 5 bytes on.
-    if (TextLength(rest) > 4) renameOne(rest);
+    // What follows the last line break counts as a path only from
+    // kShortestLastPath bytes on.
+    if (TextLength(rest) >= kShortestLastPath) renameOne(rest);
   }
+  addLeftOutAt(INT32_MAX);
 
   context.notice.Show(CompletionText(failures), kCompletionCaption);
 }

@@ -3,8 +3,11 @@
 // that the user typed, with dots added before the suffix while the new name
 // is taken.
 
+#include <span>
+
 #include "rename/CompletionText.h"
 #include "rename/FileSystem.h"
+#include "rename/LeftOutPath.h"
 #include "text/PathRule.h"
 #include "text/Text.h"
 
@@ -54,7 +57,10 @@ RenameResult RenameOne(TextRef current, TextRef suffix, FileSystem& files, PathR
 // The GotFile handler. `received` is a FileListText: one path alone, or paths
 // each followed by CR LF. Paths are renamed in list order, each one finished
 // before the next is looked at; then the notice is shown, whatever happened,
-// naming the paths that were not renamed.
-void RenameDroppedFiles(TextRef received, const RenameContext& context);
+// naming the paths that were not renamed. `leftOut`, in list order, are the
+// dragged items that the drop reader could not put into the list: they are
+// named among the failures at their places in the list.
+void RenameDroppedFiles(TextRef received, const RenameContext& context,
+                        std::span<const LeftOutPath> leftOut = {});
 
 }  // namespace batch

@@ -225,6 +225,8 @@ struct FailureCase {
   const char* suffix;
   std::string notice;  // the exact text of the box
   std::vector<std::string> moves;
+  // Items the drop reader left out: each with the number of paths before it.
+  std::vector<std::pair<const char*, std::int32_t>> leftOut = {};
 };
 
 const FailureCase kFailures[] = {
@@ -263,6 +265,14 @@ const FailureCase kFailures[] = {
      {"C:\\d\\a.txt -> C:\\d\\a.png", "C:\\d\\a.txt -> C:\\d\\a..png",
       "C:\\d\\b.txt -> C:\\d\\b.png", "C:\\d\\b.txt -> C:\\d\\b..png",
       "C:\\d\\b.txt -> C:\\d\\b...png"}},
+    {"left-out items take their places in the list", kPosixPaths, {"/d/a.txt"}, {}, {},
+     "/d/a.txt\r\n/d/gone\r\n", "png",
+     "改名完毕！\r\n其中 4 个未能改名。\r\n\r\nhttp://h/x：left out\r\n/d/gone：gone"
+     "\r\nfile://h/y：left out\r\nfile:///z%：left out",
+     {"/d/a.txt -> /d/a.png", "/d/gone -> /d/gone.png"},
+     {{"http://h/x", 0}, {"file://h/y", 2}, {"file:///z%", 2}}},
+    {"a drop of left-out items only", kPosixPaths, {}, {}, {}, "", "png",
+     "改名完毕！\r\n其中 1 个未能改名。\r\n\r\nhttp://h/x：left out", {}, {{"http://h/x", 0}}},
     {"after a late collision the names already there are skipped", kPosixPaths,
      {"/d/a.txt", "/d/a..png"}, {}, {"/d/a.png"}, "/d/a.txt", "png", "改名完毕！",
      {"/d/a.txt -> /d/a.png", "/d/a.txt -> /d/a...png"}},
@@ -274,7 +284,11 @@ TEST(RenameDroppedFiles, NamesEveryPathNotRenamedAndWhy) {
     FakeFileSystem files(c.before, c.locked, c.appearing);
     FixedSuffix suffix(c.suffix);
     RecordedNotice notice;
-    RenameDroppedFiles(c.received.c_str(), {files, suffix, notice, c.rule});
+    std::vector<LeftOutPath> leftOut;
+    for (const auto& [item, position] : c.leftOut) {
+      leftOut.push_back({Text::FromBytes(item), Text::FromBytes("left out"), position});
+    }
+    RenameDroppedFiles(c.received.c_str(), {files, suffix, notice, c.rule}, leftOut);
     EXPECT_EQ(notice.shown, std::vector<std::string>{std::string("信息：|") + c.notice});
     EXPECT_EQ(files.moves, c.moves);
   }
