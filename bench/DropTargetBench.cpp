@@ -18,11 +18,11 @@ class DeliveredPaths final : public DraggedData {
   explicit DeliveredPaths(std::vector<std::string> paths) : paths_(std::move(paths)) {}
   bool Offers(DropKind kind) override { return kind == DropKind::Files; }
   std::optional<Text> ReadText(DropKind) override { return std::nullopt; }
-  std::optional<std::vector<Text>> ReadFileList() override {
-    std::vector<Text> texts;
-    texts.reserve(paths_.size());
-    for (const std::string& path : paths_) texts.push_back(Text::FromBytes(path));
-    return texts;
+  std::optional<DroppedFiles> ReadFileList() override {
+    DroppedFiles files;
+    files.paths.reserve(paths_.size());
+    for (const std::string& path : paths_) files.paths.push_back(Text::FromBytes(path));
+    return files;
   }
 
  private:
@@ -31,7 +31,7 @@ class DeliveredPaths final : public DraggedData {
 
 class IgnoredEvents final : public EventSink {
  public:
-  void DeliverEvent(ComponentId, std::int32_t, TextRef text) override {
+  void DeliverEvent(ComponentId, std::int32_t, TextRef text, std::span<const LeftOutPath>) override {
     benchmark::DoNotOptimize(text.Bytes());
   }
 };

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -183,14 +182,14 @@ TEST(RenameDroppedFiles, ARefusedStorageRequestStopsTheDropWithoutNotice) {
   FakeFileSystem files({"C:\\d\\a.txt", "C:\\d\\b.txt"});
   FixedSuffix suffix("png");
   RecordedNotice notice;
-  // From the first move on, the next storage request is refused.
-  std::optional<CountingStorage> refusing;
-  files.afterFirstMove = [&] { refusing.emplace(1); };
+  CountingStorage storage;
+  // From the first move on, no storage can be had.
+  files.afterFirstMove = [&] { storage.refusing = true; };
   try {
     RenameDroppedFiles("C:\\d\\a.txt\r\nC:\\d\\b.txt\r\n", {files, suffix, notice, kWindowsPaths});
     ADD_FAILURE() << "the drop went on after a refusal";
   } catch (const FatalReported& report) {
-    EXPECT_EQ(report.message, "分配 " + std::to_string(refusing->lastRequestBytes) + " 字节内存失败!");
+    EXPECT_EQ(report.message, "分配 " + std::to_string(storage.lastRequestBytes) + " 字节内存失败!");
   }
   EXPECT_EQ(files.moves, std::vector<std::string>{"C:\\d\\a.txt -> C:\\d\\a.png"});
   EXPECT_TRUE(notice.shown.empty());

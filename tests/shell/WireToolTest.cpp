@@ -47,10 +47,10 @@ class FileListData final : public DraggedData {
   explicit FileListData(std::vector<std::string> paths) : paths_(std::move(paths)) {}
   bool Offers(DropKind kind) override { return kind == DropKind::Files; }
   std::optional<Text> ReadText(DropKind) override { return std::nullopt; }
-  std::optional<std::vector<Text>> ReadFileList() override {
-    std::vector<Text> texts;
-    for (const std::string& path : paths_) texts.push_back(Text::FromBytes(path));
-    return texts;
+  std::optional<DroppedFiles> ReadFileList() override {
+    DroppedFiles files;
+    for (const std::string& path : paths_) files.paths.push_back(Text::FromBytes(path));
+    return files;
   }
 
  private:
