@@ -146,13 +146,23 @@ TEST(RenameDroppedFiles, RenamesEveryListedPathInOrder) {
   }
 }
 
-TEST(RenameDroppedFiles, EmptyPathsAreNeitherTestedNorMoved) {
-  FakeFileSystem files({});
-  FixedSuffix suffix("png");
-  RecordedNotice notice;
-  RenameDroppedFiles("\r\n\r\n", {files, suffix, notice, kWindowsPaths});
-  EXPECT_EQ(files.existenceTests, 0);
-  EXPECT_TRUE(files.moves.empty());
+TEST(RenameDroppedFiles, NothingIsTestedOrMovedForEmptyPathsOrARefusedSuffix) {
+  const struct {
+    const char* received;
+    const char* suffix;
+  } cases[] = {
+      {"\r\n\r\n", "png"},
+      {"C:\\d\\a.txt\r\nC:\\d\\b.txt\r\n", "\\x"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.received);
+    FakeFileSystem files({"C:\\d\\a.txt", "C:\\d\\a"});
+    FixedSuffix suffix(c.suffix);
+    RecordedNotice notice;
+    RenameDroppedFiles(c.received, {files, suffix, notice, kWindowsPaths});
+    EXPECT_EQ(files.existenceTests, 0);
+    EXPECT_TRUE(files.moves.empty());
+  }
 }
 
 TEST(RenameOne, ACaseOnlyChangeOnWindowsIsMovedWithoutACollisionTest) {
@@ -291,15 +301,6 @@ TEST(RenameDroppedFiles, NamesEveryPathNotRenamedAndWhy) {
     EXPECT_EQ(notice.shown, std::vector<std::string>{std::string("信息：|") + c.notice});
     EXPECT_EQ(files.moves, c.moves);
   }
-}
-
-TEST(RenameDroppedFiles, ARefusedSuffixTestsNothing) {
-  FakeFileSystem files({"C:\\d\\a.txt", "C:\\d\\a"});
-  FixedSuffix suffix("\\x");
-  RecordedNotice notice;
-  RenameDroppedFiles("C:\\d\\a.txt\r\nC:\\d\\b.txt\r\n", {files, suffix, notice, kWindowsPaths});
-  EXPECT_EQ(files.existenceTests, 0);
-  EXPECT_TRUE(files.moves.empty());
 }
 
 TEST(CompletionText, IsInTheSystemsOwnCodePage) {
