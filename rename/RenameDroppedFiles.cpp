@@ -1,6 +1,8 @@
 #include "rename/RenameDroppedFiles.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <string_view>
 
 namespace batch {
 namespace {
@@ -21,13 +23,21 @@ bool SameNameIgnoringAsciiCase(TextRef a, TextRef b, CharRule rule) {
   }
 }
 
-// A suffix is part of a name. '/' is a separator everywhere; Windows also
-// takes its backslash, and a colon, which names a drive or a data stream.
+// A suffix is part of a name. '/' separates everywhere, and on Windows a
+// colon names a drive or a data stream; neither byte is ever part of a
+// two-byte character. A backslash separates too, unless it is the second
+// byte of a character: after a first byte of 0x81 to 0xFE, as code page 936
+// has them. (0x80 and 0xFF are characters of their own there, so a
+// backslash after them is a separator, whatever the searches assume.)
 bool NamesAPath(TextRef suffix, PathRule paths) {
-  const char* separators = paths.separator == '\\' ? "/\\:" : "/";
-  for (const char* s = separators; *s != '\0'; ++s) {
-    const char separator[] = {*s, '\0'};
-    if (FindText(suffix, separator, std::nullopt, false, paths.characters) > 0) return true;
+  const std::string_view bytes = suffix.View();
+  if (bytes.find('/') != std::string_view::npos) return true;
+  if (paths.separator != '\\') return false;
+  if (bytes.find(':') != std::string_view::npos) return true;
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(bytes[i]);
+    if (byte == '\\') return true;
+    if (byte >= 0x81 && byte <= 0xFE) ++i;  // its second byte belongs to it
   }
   return false;
 }

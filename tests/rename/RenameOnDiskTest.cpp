@@ -172,6 +172,7 @@ const PathSuffixCase kPathSuffixes[] = {
     {"\\..\\..\\out\\x", {"out/"}},
     {"/x", {"in/a/"}},
     {":x", {}},
+    {"\x80\\x", {"in/a.\x80/"}},
 #else
     {"x/../../escaped", {"in/a.x/", "in/b.x/"}},
     {"/x", {"in/a./", "in/b./"}},
