@@ -16,7 +16,7 @@ namespace {
 
 class IgnoredEvents final : public EventSink {
  public:
-  void DeliverEvent(ComponentId, std::int32_t, TextRef text) override {
+  void DeliverEvent(ComponentId, std::int32_t, TextRef text, std::span<const LeftOutPath>) override {
     benchmark::DoNotOptimize(text.Bytes());
   }
 };

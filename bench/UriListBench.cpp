@@ -26,7 +26,7 @@ void BM_UriListToFileListText(benchmark::State& state) {
   const std::string list = UriListOf(static_cast<int>(state.range(0)));
   for (auto _ : state) {
     std::vector<Text> paths;
-    for (const std::string& path : LocalPathsFromUriList(list)) paths.push_back(Text::FromBytes(path));
+    for (const std::string& path : LocalPathsFromUriList(list).paths) paths.push_back(Text::FromBytes(path));
     const Text text = FileListText(paths);
     benchmark::DoNotOptimize(text.Bytes());
   }

@@ -1,6 +1,8 @@
 #include "rename/RenameDroppedFiles.h"
 
-#include <cstdio>
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
 
 namespace batch {
 namespace {
@@ -21,43 +23,77 @@ bool SameNameIgnoringAsciiCase(TextRef a, TextRef b, CharRule rule) {
   }
 }
 
+// A suffix is part of a name. '/' separates everywhere, and on Windows a
+// colon names a drive or a data stream; neither byte is ever part of a
+// two-byte character. A backslash separates too, unless it is the second
+// byte of a character: after a first byte of 0x81 to 0xFE, as code page 936
+// has them. (0x80 and 0xFF are characters of their own there, so a
+// backslash after them is a separator, whatever the searches assume.)
+bool NamesAPath(TextRef suffix, PathRule paths) {
+  const std::string_view bytes = suffix.View();
+  if (bytes.find('/') != std::string_view::npos) return true;
+  if (paths.separator != '\\') return false;
+  if (bytes.find(':') != std::string_view::npos) return true;
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(bytes[i]);
+    if (byte == '\\') return true;
+    if (byte >= 0x81 && byte <= 0xFE) ++i;  // its second byte belongs to it
+  }
+  return false;
+}
+
+// A remainder after the last line break that is shorter is no path.
+constexpr std::int32_t kShortestLastPath = 5;
+
+// One more dot before the suffix: the next name to try.
+void AddDot(Text& stem, Text& target, TextRef suffix) {
+  stem = ConcatText(stem, ".");
+  target = ConcatText(stem, suffix);
+}
+
 }  // namespace
 
-RenameOutcome RenameOne(TextRef current, TextRef suffix, FileSystem& files, PathRule paths) {
-  if (current.IsEmpty()) return RenameOutcome::NotAPath;
+RenameResult RenameOne(TextRef current, TextRef suffix, FileSystem& files, PathRule paths) {
+  if (current.IsEmpty()) return {RenameOutcome::NotAPath, {}};
+  if (NamesAPath(suffix, paths)) return {RenameOutcome::Failed, Text::FromBytes(kSuffixNamesAPath)};
 
   Text stem = SuffixStem(current, paths);
   Text target = ConcatText(stem, suffix);
   // The file itself is not a collision: a path that already carries the
   // suffix would otherwise be pushed to "name..suffix".
-  if (target.View() == current.View()) return RenameOutcome::AlreadyNamed;
+  if (target.View() == current.View()) return {RenameOutcome::AlreadyNamed, {}};
 
-  // Where names ignore case, a change of case alone is a move onto itself.
-  const bool caseOnly =
-      paths.namesIgnoreAsciiCase && SameNameIgnoringAsciiCase(target, current, paths.characters);
-  if (!caseOnly) {
-    while (files.FileExists(target)) {
-      stem = ConcatText(stem, ".");
-      target = ConcatText(stem, suffix);
+  for (;;) {
+    // Where names ignore case, a change of case alone is a move onto itself.
+    const bool ontoItself =
+        paths.namesIgnoreAsciiCase && SameNameIgnoringAsciiCase(target, current, paths.characters);
+    if (!ontoItself) {
+      while (files.FileExists(target)) AddDot(stem, target, suffix);
     }
+    MoveResult move = files.RenameFile(current, target);
+    if (move.status == MoveStatus::Moved) return {RenameOutcome::Renamed, {}};
+    if (move.status == MoveStatus::Failed) return {RenameOutcome::Failed, std::move(move.reason)};
+    // Taken between the test and the move: the dots go on from there.
+    AddDot(stem, target, suffix);
   }
-  return files.RenameFile(current, target).status == MoveStatus::Moved ? RenameOutcome::Renamed
-                                                                    : RenameOutcome::Failed;
 }
 
-Text CompletionText(std::int32_t failures) {
-  if (failures == 0) return Text::FromBytes("改名完毕！");
-  char text[96];
-  std::snprintf(text, sizeof text, "改名完毕！\r\n其中 %d 个未能改名。", static_cast<int>(failures));
-  return Text::FromBytes(text);
-}
-
-void RenameDroppedFiles(TextRef received, const RenameContext& context) {
+void RenameDroppedFiles(TextRef received, const RenameContext& context,
+                        std::span<const LeftOutPath> leftOut) {
   const Text list = CopyText(received);
   const Text suffix = context.suffix.ReadSuffix();
-  std::int32_t failures = 0;
+  FailureList failures;
+  // The left-out items take their places among the paths' failures.
+  std::int32_t pathsHandled = 0;
+  auto addLeftOutAt = [&](std::int32_t pathsBefore) {
+    for (; !leftOut.empty() && leftOut.front().position <= pathsBefore; leftOut = leftOut.subspan(1)) {
+      failures.Add(leftOut.front().item, leftOut.front().reason);
+    }
+  };
   auto renameOne = [&](TextRef current) {
-    if (RenameOne(current, suffix, context.files, context.paths) == RenameOutcome::Failed) ++failures;
+    addLeftOutAt(pathsHandled++);
+    const RenameResult result = RenameOne(current, suffix, context.files, context.paths);
+    if (result.outcome == RenameOutcome::Failed) failures.Add(current, result.reason);
   };
 
   // The list is walked once: `rest` points into it, past the paths handled,
@@ -73,9 +109,11 @@ void RenameDroppedFiles(TextRef received, const RenameContext& context) {
       rest += pos + 1;
       pos = FindText(rest, "\r\n", std::nullopt, false, characters);
     }
-    // What follows the last line break counts as a path only from 5 bytes on.
-    if (TextLength(rest) > 4) renameOne(rest);
+    // What follows the last line break counts as a path only from
+    // kShortestLastPath bytes on.
+    if (TextLength(rest) >= kShortestLastPath) renameOne(rest);
   }
+  addLeftOutAt(INT32_MAX);
 
   context.notice.Show(CompletionText(failures), kCompletionCaption);
 }

@@ -3,9 +3,11 @@
 // that the user typed, with dots added before the suffix while the new name
 // is taken.
 
-#include <cstdint>
+#include <span>
 
+#include "rename/CompletionText.h"
 #include "rename/FileSystem.h"
+#include "rename/LeftOutPath.h"
 #include "text/PathRule.h"
 #include "text/Text.h"
 
@@ -35,20 +37,30 @@ struct RenameContext {
 enum class RenameOutcome {
   Renamed,
   AlreadyNamed,  // the path already ends in the suffix: left alone
-  Failed,        // the platform refused the move
+  Failed,        // not renamed; the result says why
   NotAPath,      // the empty path: nothing to test or move
 };
 
-// Renames one path to its stem plus suffix, adding dots while that is taken.
-RenameOutcome RenameOne(TextRef current, TextRef suffix, FileSystem& files, PathRule paths);
+struct RenameResult {
+  RenameOutcome outcome;
+  Text reason;  // for Failed: the system's words, or the tool's own
+};
 
-// The notice text: "改名完毕！", plus a count line when some moves failed.
-Text CompletionText(std::int32_t failures);
-inline constexpr const char* kCompletionCaption = "信息：";
+// The reason given for every path when the suffix holds a path separator.
+inline constexpr const char* kSuffixNamesAPath = "新后缀不能含有路径分隔符";
+
+// Renames one path to its stem plus suffix, adding dots while that is taken,
+// also when it is taken only at the moment of the move. A suffix that would
+// make the new name a path is refused before anything is tested or moved.
+RenameResult RenameOne(TextRef current, TextRef suffix, FileSystem& files, PathRule paths);
 
 // The GotFile handler. `received` is a FileListText: one path alone, or paths
 // each followed by CR LF. Paths are renamed in list order, each one finished
-// before the next is looked at; then the notice is shown, whatever happened.
-void RenameDroppedFiles(TextRef received, const RenameContext& context);
+// before the next is looked at; then the notice is shown, whatever happened,
+// naming the paths that were not renamed. `leftOut`, in list order, are the
+// dragged items that the drop reader could not put into the list: they are
+// named among the failures at their places in the list.
+void RenameDroppedFiles(TextRef received, const RenameContext& context,
+                        std::span<const LeftOutPath> leftOut = {});
 
 }  // namespace batch

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs everything the build, the tool, the packages and the tests need on
 # Debian 12, and generates the zh_CN.UTF-8 locale that gives Wine the code
-# page 936.
+# page 936 (libc-l10n: the system's error texts in that language, as the tool
+# shows them).
 set -euo pipefail
 
 if [ "$(id -u)" -ne 0 ]; then
@@ -17,7 +18,7 @@ apt-get install -y --no-install-recommends \
   g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64 wine wine64 fonts-wine \
   qt6-base-dev libgl-dev \
   xvfb xauth xdotool x11-utils imagemagick fonts-wqy-microhei \
-  locales \
+  locales libc-l10n \
   dpkg-dev file lintian appstream desktop-file-utils
 
 if ! locale -a 2>/dev/null | grep -qi '^zh_CN\.utf8$'; then

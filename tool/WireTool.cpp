@@ -26,10 +26,12 @@ void WireTool(ProcessShell& shell, const PlatformParts& parts) {
   shell.RegisterComponentType(ComponentType::Label, parts.label);
   shell.RegisterComponentType(ComponentType::EditBox, parts.editBox);
   shell.RegisterComponentType(ComponentType::DropTarget, parts.dropTarget);
-  shell.RegisterHandler(kAttachDropTargetHandler, [&shell](TextRef) { AttachDropTarget(shell); });
-  shell.RegisterHandler(kRenameDroppedFilesHandler, [&shell, &parts](TextRef list) {
+  shell.RegisterHandler(kAttachDropTargetHandler,
+                        [&shell](TextRef, std::span<const LeftOutPath>) { AttachDropTarget(shell); });
+  shell.RegisterHandler(kRenameDroppedFilesHandler, [&shell, &parts](TextRef list,
+                                                                     std::span<const LeftOutPath> leftOut) {
     EditBoxSuffix suffix(shell);
-    RenameDroppedFiles(list, {parts.files, suffix, parts.notice, parts.paths});
+    RenameDroppedFiles(list, {parts.files, suffix, parts.notice, parts.paths}, leftOut);
   });
 }
 

@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -15,6 +16,14 @@ namespace {
 bool Exists(const char* path) {
   struct stat status;
   return lstat(path, &status) == 0;
+}
+
+// A taken name is the renaming's to answer, with another dot; any other
+// refusal is told in the system's words, in the user's language (strerror
+// follows LC_MESSAGES).
+MoveResult RefusedMove(int error) {
+  if (error == EEXIST) return {MoveStatus::TargetTaken, {}};
+  return {MoveStatus::Failed, Text::FromBytes(std::strerror(error))};
 }
 
 }  // namespace
@@ -33,7 +42,7 @@ MoveResult PosixFileSystem::RenameFile(TextRef from, TextRef to) {
     moved = RenameWithoutReplaceFallback(from.Bytes(), to.Bytes());
   }
   if (moved) return {MoveStatus::Moved, {}};
-  return {errno == EEXIST ? MoveStatus::TargetTaken : MoveStatus::Failed, {}};
+  return RefusedMove(errno);
 }
 
 bool RenameWithoutReplaceFallback(const char* from, const char* to) {

@@ -13,16 +13,19 @@ bool QtDraggedData::Offers(DropKind kind) {
 
 std::optional<Text> QtDraggedData::ReadText(DropKind) { return std::nullopt; }
 
-std::optional<std::vector<Text>> QtDraggedData::ReadFileList() {
+std::optional<DroppedFiles> QtDraggedData::ReadFileList() {
   if (!data_.hasFormat(kUriListType)) return std::nullopt;
   // The raw bytes, not QMimeData::urls(): names that are not UTF-8 must
   // keep their exact bytes.
-  const QByteArray list = data_.data(kUriListType);
-  std::vector<Text> paths;
-  for (const std::string& path : LocalPathsFromUriList({list.constData(), static_cast<std::size_t>(list.size())})) {
-    paths.push_back(Text::FromBytes(path));
+  const QByteArray bytes = data_.data(kUriListType);
+  const UriListPaths list = LocalPathsFromUriList({bytes.constData(), static_cast<std::size_t>(bytes.size())});
+  DroppedFiles files;
+  for (const std::string& path : list.paths) files.paths.push_back(Text::FromBytes(path));
+  for (const LeftOutUri& uri : list.leftOut) {
+    files.leftOut.push_back({Text::FromBytes(uri.uri), Text::FromBytes(uri.reason),
+                             static_cast<std::int32_t>(uri.pathsBefore)});
   }
-  return paths;
+  return files;
 }
 
 DropKeys DropKeysOf(Qt::KeyboardModifiers modifiers) {

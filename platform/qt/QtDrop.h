@@ -21,7 +21,7 @@ class QtDraggedData final : public DraggedData {
   explicit QtDraggedData(const QMimeData& data) : data_(data) {}
   bool Offers(DropKind kind) override;
   std::optional<Text> ReadText(DropKind kind) override;
-  std::optional<std::vector<Text>> ReadFileList() override;
+  std::optional<DroppedFiles> ReadFileList() override;
 
  private:
   const QMimeData& data_;

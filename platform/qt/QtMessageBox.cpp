@@ -1,11 +1,39 @@
 #include "platform/qt/QtMessageBox.h"
 
+#include <QTextBoundaryFinder>
+#include <algorithm>
+
 namespace batch {
+namespace {
+
+// Qt breaks a line only where a word may end: at spaces, after '/', between
+// Chinese characters. A longer run with no such place, such as a long file
+// name, would widen the box past the screen and be cut off; a zero-width
+// space every kLongestRun characters lets it wrap and shows nothing.
+QString WithLineBreakChances(const QString& text) {
+  constexpr qsizetype kLongestRun = 40;
+  QTextBoundaryFinder chances(QTextBoundaryFinder::Line, text);
+  QString shown;
+  qsizetype start = 0;
+  for (qsizetype end = chances.toNextBoundary(); end > 0; end = chances.toNextBoundary()) {
+    for (qsizetype at = start; at < end;) {
+      qsizetype next = std::min(at + kLongestRun, end);
+      if (next < end && text[next].isLowSurrogate()) ++next;  // never split a character
+      if (at > start) shown += QChar(0x200B);
+      shown += QStringView(text).sliced(at, next - at);
+      at = next;
+    }
+    start = end;
+  }
+  return shown;
+}
+
+}  // namespace
 
 void ShowMessageBox(QMessageBox::Icon icon, TextRef text, TextRef caption) {
   // CR LF is the line break of the portable texts; Qt breaks lines at LF.
   const QString body = QString::fromLocal8Bit(text.Bytes()).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-  QMessageBox box(icon, QString::fromLocal8Bit(caption.Bytes()), body, QMessageBox::Ok);
+  QMessageBox box(icon, QString::fromLocal8Bit(caption.Bytes()), WithLineBreakChances(body), QMessageBox::Ok);
   box.exec();
 }
 

@@ -61,25 +61,25 @@ std::optional<Text> OleDraggedData::ReadText(DropKind kind) {
   return text;
 }
 
-std::optional<std::vector<Text>> OleDraggedData::ReadFileList() {
+std::optional<DroppedFiles> OleDraggedData::ReadFileList() {
   STGMEDIUM medium{};
   if (!GetWholeBlock(CF_HDROP, medium)) return std::nullopt;
-  std::vector<Text> paths = ReadDroppedPaths(static_cast<HDROP>(medium.hGlobal));
+  DroppedFiles files = ReadDroppedPaths(static_cast<HDROP>(medium.hGlobal));
   ReleaseStgMedium(&medium);
-  return paths;
+  return files;
 }
 
-std::vector<Text> ReadDroppedPaths(HDROP list) {
+DroppedFiles ReadDroppedPaths(HDROP list) {
   const UINT count = DragQueryFileA(list, 0xFFFFFFFF, nullptr, 0);
-  std::vector<Text> paths;
-  paths.reserve(count);
+  DroppedFiles files;
+  files.paths.reserve(count);
   for (UINT index = 0; index < count; ++index) {
     const UINT length = DragQueryFileA(list, index, nullptr, 0);
-    paths.push_back(Text::Build(ClaimTextLength(length), [&](char* buffer) {
+    files.paths.push_back(Text::Build(ClaimTextLength(length), [&](char* buffer) {
       DragQueryFileA(list, index, buffer, length + 1);
     }));
   }
-  return paths;
+  return files;
 }
 
 }  // namespace batch

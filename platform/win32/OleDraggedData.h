@@ -18,7 +18,7 @@ class OleDraggedData final : public DraggedData {
   // Only an answer of exactly S_OK counts as offered.
   bool Offers(DropKind kind) override;
   std::optional<Text> ReadText(DropKind kind) override;
-  std::optional<std::vector<Text>> ReadFileList() override;
+  std::optional<DroppedFiles> ReadFileList() override;
 
  private:
   bool GetWholeBlock(CLIPFORMAT format, STGMEDIUM& medium);
@@ -27,7 +27,8 @@ class OleDraggedData final : public DraggedData {
 };
 
 // Every path of a shell file list, in its order, each read into a buffer of
-// its exact length: nothing is cut, however long.
-std::vector<Text> ReadDroppedPaths(HDROP list);
+// its exact length: nothing is cut, however long. What cannot be taken as a
+// path goes into the left-out items, with its reason.
+DroppedFiles ReadDroppedPaths(HDROP list);
 
 }  // namespace batch

@@ -2,7 +2,30 @@
 
 #include <windows.h>
 
+#include <cstdio>
+#include <string_view>
+
 namespace batch {
+namespace {
+
+// The system's own text for an error, in the user's language and the ANSI
+// code page, without the line break that ends it.
+Text SystemMessage(DWORD error) {
+  char message[512];
+  DWORD length = FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
+                                error, 0, message, sizeof message, nullptr);
+  // None of these bytes can be the second byte of a two-byte character.
+  while (length > 0 && (message[length - 1] == '\r' || message[length - 1] == '\n' ||
+                        message[length - 1] == ' ')) {
+    --length;
+  }
+  if (length == 0) {
+    length = static_cast<DWORD>(std::snprintf(message, sizeof message, "错误代码 %lu", error));
+  }
+  return Text::FromBytes(std::string_view(message, length));
+}
+
+}  // namespace
 
 bool Win32FileSystem::FileExists(TextRef path) {
   WIN32_FIND_DATAA found;
@@ -20,9 +43,10 @@ bool Win32FileSystem::SameEntry(TextRef, TextRef) {
 
 MoveResult Win32FileSystem::RenameFile(TextRef from, TextRef to) {
   if (MoveFileA(from.Bytes(), to.Bytes()) != FALSE) return {MoveStatus::Moved, {}};
+  // A taken name is the renaming's to answer, with another dot.
   const DWORD error = GetLastError();
-  const bool taken = error == ERROR_ALREADY_EXISTS || error == ERROR_FILE_EXISTS;
-  return {taken ? MoveStatus::TargetTaken : MoveStatus::Failed, {}};
+  if (error == ERROR_ALREADY_EXISTS || error == ERROR_FILE_EXISTS) return {MoveStatus::TargetTaken, {}};
+  return {MoveStatus::Failed, SystemMessage(error)};
 }
 
 }  // namespace batch

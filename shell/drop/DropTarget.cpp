@@ -54,14 +54,14 @@ void DropTarget::ReadAndRaise(DraggedData& data, DropKind kind) {
     if (std::optional<Text> text = data.ReadText(kind)) Raise(kind, *text);
     return;
   }
-  if (std::optional<std::vector<Text>> paths = data.ReadFileList())
-    Raise(kind, FileListText(*paths));
+  if (std::optional<DroppedFiles> files = data.ReadFileList())
+    Raise(kind, FileListText(files->paths), files->leftOut);
 }
 
-void DropTarget::Raise(DropKind kind, TextRef text) {
+void DropTarget::Raise(DropKind kind, TextRef text, std::span<const LeftOutPath> leftOut) {
   const std::int32_t length = TextLength(text);
   const Text buffer = Text::Build(length, [&](char* out) { std::memcpy(out, text.Bytes(), length); });
-  events_.DeliverEvent(id_, static_cast<std::int32_t>(kind), buffer);
+  events_.DeliverEvent(id_, static_cast<std::int32_t>(kind), buffer, leftOut);
 }
 
 }  // namespace batch

@@ -14,6 +14,14 @@
 
 namespace batch {
 
+// A delivered file list: the full paths in the list's order, and the items
+// of the list that the platform's reader could not take as paths, each with
+// its reason and place.
+struct DroppedFiles {
+  std::vector<Text> paths;
+  std::vector<LeftOutPath> leftOut;
+};
+
 // The data being dragged, as the platform offers and delivers it.
 class DraggedData {
  public:
@@ -23,8 +31,8 @@ class DraggedData {
   // The delivered bytes of a text-like kind (Text, Html, Url); nothing when
   // the data does not deliver them.
   virtual std::optional<Text> ReadText(DropKind kind) = 0;
-  // The full paths of a delivered file list, in the list's order.
-  virtual std::optional<std::vector<Text>> ReadFileList() = 0;
+  // A delivered file list; nothing when the data does not deliver one.
+  virtual std::optional<DroppedFiles> ReadFileList() = 0;
 };
 
 // The switches stored with a drop target's entry; nothing when they cannot be
@@ -63,8 +71,9 @@ class DropTarget : public Component {
 
  private:
   // Copies the text into a buffer of exactly its length plus one, which is
-  // released as soon as the handler is done: the handler only borrows it.
-  void Raise(DropKind kind, TextRef text);
+  // released as soon as the handler is done: the handler only borrows it,
+  // and the left-out items beside it.
+  void Raise(DropKind kind, TextRef text, std::span<const LeftOutPath> leftOut = {});
   void ReadAndRaise(DraggedData& data, DropKind kind);
 
   DropTargetSettings settings_;

@@ -22,48 +22,58 @@ std::optional<int> HexDigit(char c) {
   return std::nullopt;
 }
 
-// The path part of a local file URI, still percent-encoded.
-std::optional<std::string_view> EncodedLocalPath(std::string_view uri) {
-  if (!StartsWithIgnoringCase(uri, "file:")) return std::nullopt;
+// A URI's scheme ends at the first ':', before any '/', '?' or '#'.
+bool HasScheme(std::string_view uri) {
+  const std::size_t colon = uri.find(':');
+  return colon != 0 && colon != std::string_view::npos && colon < uri.find_first_of("/?#");
+}
+
+// Finds the path part of a local file URI, still percent-encoded; returns
+// why there is none, or nullptr.
+const char* FindEncodedLocalPath(std::string_view uri, std::string_view& path) {
+  if (!StartsWithIgnoringCase(uri, "file:")) return HasScheme(uri) ? kNotALocalFile : kNotAFileAddress;
   std::string_view rest = uri.substr(5);
   if (rest.starts_with("//")) {
     rest.remove_prefix(2);
     const std::size_t slash = rest.find('/');
-    if (slash == std::string_view::npos) return std::nullopt;
+    if (slash == std::string_view::npos) return kNotAFileAddress;
     const std::string_view host = rest.substr(0, slash);
     if (!host.empty() && !(host.size() == 9 && StartsWithIgnoringCase(host, "localhost"))) {
-      return std::nullopt;
+      return kNotALocalFile;
     }
     rest.remove_prefix(slash);
   }
   // A raw '?' or '#' would start a query or fragment; cutting it off could
   // name another file, so such a URI is not taken at all.
   if (!rest.starts_with('/') || rest.find_first_of("?#") != std::string_view::npos) {
-    return std::nullopt;
+    return kNotAFileAddress;
   }
-  return rest;
+  path = rest;
+  return nullptr;
 }
 
-std::optional<std::string> PercentDecoded(std::string_view encoded) {
-  std::string path;
+// Decodes the percent escapes of `encoded` into `path`; returns why the
+// result would be no name of this file system, or nullptr.
+const char* PercentDecode(std::string_view encoded, std::string& path) {
   path.reserve(encoded.size());
   for (std::size_t i = 0; i < encoded.size(); ++i) {
     char byte = encoded[i];
     if (byte == '%') {
-      if (encoded.size() - i < 3) return std::nullopt;
+      if (encoded.size() - i < 3) return kBrokenEscape;
       const auto high = HexDigit(encoded[i + 1]);
       const auto low = HexDigit(encoded[i + 2]);
-      if (!high || !low) return std::nullopt;
+      if (!high || !low) return kBrokenEscape;
       byte = static_cast<char>(*high * 16 + *low);
       i += 2;
       // No name holds a slash: an escaped one would join two names into a
       // path other than the one the source meant.
-      if (byte == '/') return std::nullopt;
+      if (byte == '/') return kSlashInName;
     }
-    if (byte == '\0' || byte == '\r' || byte == '\n') return std::nullopt;
+    if (byte == '\0') return kZeroByteInName;
+    if (byte == '\r' || byte == '\n') return kLineBreakInName;
     path.push_back(byte);
   }
-  return path;
+  return nullptr;
 }
 
 // Some sources mark folders with a trailing slash; the folder is the path
@@ -74,8 +84,8 @@ void DropTrailingSlashes(std::string& path) {
 
 }  // namespace
 
-std::vector<std::string> LocalPathsFromUriList(std::string_view uriList) {
-  std::vector<std::string> paths;
+UriListPaths LocalPathsFromUriList(std::string_view uriList) {
+  UriListPaths list;
   while (!uriList.empty()) {
     const std::size_t end = uriList.find('\n');
     std::string_view line = uriList.substr(0, end);
@@ -83,14 +93,18 @@ std::vector<std::string> LocalPathsFromUriList(std::string_view uriList) {
     if (line.ends_with('\r')) line.remove_suffix(1);
     if (line.empty() || line.starts_with('#')) continue;
 
-    const auto encoded = EncodedLocalPath(line);
-    if (!encoded) continue;
-    auto path = PercentDecoded(*encoded);
-    if (!path) continue;
-    DropTrailingSlashes(*path);
-    paths.push_back(std::move(*path));
+    std::string_view encoded;
+    std::string path;
+    const char* refusal = FindEncodedLocalPath(line, encoded);
+    if (refusal == nullptr) refusal = PercentDecode(encoded, path);
+    if (refusal != nullptr) {
+      list.leftOut.push_back({std::string(line), refusal, list.paths.size()});
+      continue;
+    }
+    DropTrailingSlashes(path);
+    list.paths.push_back(std::move(path));
   }
-  return paths;
+  return list;
 }
 
 }  // namespace batch

@@ -1,12 +1,32 @@
 #pragma once
 // The file list of a Linux drag: a text/uri-list (RFC 2483), turned into the
-// local paths it names, as raw bytes.
+// local paths it names, as raw bytes, and the URIs it leaves out, with why.
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace batch {
+
+// Why a URI names no path here, in the tool's words.
+inline constexpr const char* kNotALocalFile = "不是本地文件";
+inline constexpr const char* kNotAFileAddress = "不是有效的文件地址";
+inline constexpr const char* kBrokenEscape = "无效的百分号转义";
+inline constexpr const char* kLineBreakInName = "文件名含有换行符";
+inline constexpr const char* kZeroByteInName = "文件名含有空字符";
+inline constexpr const char* kSlashInName = "文件名含有斜杠";
+
+struct LeftOutUri {
+  std::string uri;  // the line as the source wrote it
+  const char* reason;
+  std::size_t pathsBefore;  // how many paths of the list stood before it
+};
+
+struct UriListPaths {
+  std::vector<std::string> paths;
+  std::vector<LeftOutUri> leftOut;
+};
 
 // The paths of the local `file:` URIs in `uriList`, in list order. Lines end
 // in CR LF (a bare LF is taken too); lines starting with '#' are comments.
@@ -15,6 +35,6 @@ namespace batch {
 // bytes. A URI is left out when it is not local, not absolute, malformed, has
 // a query or fragment, or when its path holds a zero byte, CR, LF or an
 // escaped '/': such a path could name some other file than the one dragged.
-std::vector<std::string> LocalPathsFromUriList(std::string_view uriList);
+UriListPaths LocalPathsFromUriList(std::string_view uriList);
 
 }  // namespace batch

@@ -129,7 +129,7 @@ bool ProcessShell::BuildWindow(const WindowDescription& description, LiveWindow&
 }
 
 bool ProcessShell::RaiseBuildEvent(ComponentId window, std::int32_t event) {
-  DeliverEvent(window, event, TextRef());
+  DeliverEvent(window, event, TextRef(), {});
   return WindowAlive(window);
 }
 
@@ -183,7 +183,8 @@ void ProcessShell::ReportFatalError(TextRef message, std::int32_t code, Componen
   std::abort();  // not reached: EndProcess does not return
 }
 
-void ProcessShell::DeliverEvent(ComponentId component, std::int32_t event, TextRef argument) {
+void ProcessShell::DeliverEvent(ComponentId component, std::int32_t event, TextRef argument,
+                                std::span<const LeftOutPath> leftOut) {
   if (suppression_ > 0) return;
   for (const auto& live : windows_) {
     if (!live->alive) continue;
@@ -192,7 +193,7 @@ void ProcessShell::DeliverEvent(ComponentId component, std::int32_t event, TextR
     const std::string* name = entry->HandlerFor(event);
     if (name == nullptr) return;
     const auto handler = handlers_.find(*name);
-    if (handler != handlers_.end()) handler->second(argument);
+    if (handler != handlers_.end()) handler->second(argument, leftOut);
     return;
   }
 }

@@ -19,7 +19,7 @@
 namespace batch {
 
 using ExitRoutine = void (*)();
-using EventHandler = std::function<void(TextRef argument)>;
+using EventHandler = std::function<void(TextRef argument, std::span<const LeftOutPath> leftOut)>;
 
 // The program's global data: this tool has none to set up or release. The
 // two stay as the fixed steps of the start and of the exit routines, so that
@@ -55,7 +55,8 @@ class ProcessShell final : public EventSink, WindowObserver {
   [[noreturn]] void ReportFatalError(TextRef message, std::int32_t code, ComponentId window,
                                      ComponentId component);
 
-  void DeliverEvent(ComponentId component, std::int32_t event, TextRef argument) override;
+  void DeliverEvent(ComponentId component, std::int32_t event, TextRef argument,
+                    std::span<const LeftOutPath> leftOut) override;
 
   // Look-ups for the handlers; asking for what is not loaded is fatal.
   NativeHandle WindowHandle(ComponentId window);

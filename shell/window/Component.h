@@ -8,6 +8,7 @@
 #include <memory>
 #include <span>
 
+#include "rename/LeftOutPath.h"
 #include "shell/window/WindowDescription.h"
 #include "text/Text.h"
 
@@ -28,11 +29,13 @@ class Component {
 };
 
 // How a component raises one of its events. The argument belongs to the
-// caller; a handler reads it during the call only.
+// caller; a handler reads it during the call only. Beside a drop's file list
+// go the dragged items that could not be put into it; other events have none.
 class EventSink {
  public:
   virtual ~EventSink() = default;
-  virtual void DeliverEvent(ComponentId component, std::int32_t event, TextRef argument) = 0;
+  virtual void DeliverEvent(ComponentId component, std::int32_t event, TextRef argument,
+                            std::span<const LeftOutPath> leftOut) = 0;
 };
 
 class NativeWindow {

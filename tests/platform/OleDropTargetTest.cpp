@@ -20,7 +20,7 @@ using testing::NewDropFiles;
 // The window shell's delivery: every event raised, "<number>:<text>".
 class LoggedEvents final : public EventSink {
  public:
-  void DeliverEvent(ComponentId, std::int32_t event, TextRef text) override {
+  void DeliverEvent(ComponentId, std::int32_t event, TextRef text, std::span<const LeftOutPath>) override {
     raised.push_back(std::to_string(event) + ":" + std::string(text.View()));
   }
   std::vector<std::string> raised;
@@ -52,10 +52,12 @@ TEST(ReadDroppedPaths, ReadsEveryPathWholeInListOrder) {
   for (const auto& list : lists) {
     SCOPED_TRACE(list.size());
     HGLOBAL block = NewDropFiles(list);
-    std::vector<std::string> read;
-    for (const Text& path : ReadDroppedPaths(static_cast<HDROP>(block))) read.emplace_back(path.View());
+    const DroppedFiles files = ReadDroppedPaths(static_cast<HDROP>(block));
     GlobalFree(block);
+    std::vector<std::string> read;
+    for (const Text& path : files.paths) read.emplace_back(path.View());
     EXPECT_EQ(read, list);
+    EXPECT_TRUE(files.leftOut.empty());
   }
   EXPECT_GT(longPath.size(), 260u);
 }

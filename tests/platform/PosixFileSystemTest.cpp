@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <functional>
+#include <string>
 #include <unistd.h>
 
 #include "platform/posix/PosixFileSystem.h"
@@ -88,6 +90,48 @@ TEST(PosixRenameFile, ATargetCreatedAfterTheTestSurvives) {
             MoveStatus::TargetTaken);
   EXPECT_EQ(folder.Read("a.png"), "someone else's");
   EXPECT_EQ(folder.Read("a.txt"), "mine");
+}
+
+// While alive, the process speaks the locale's language, as the program does
+// in a Chinese desktop session.
+class ScopedLocale {
+ public:
+  explicit ScopedLocale(const char* name) : previous_(std::setlocale(LC_ALL, nullptr)) {
+    active_ = std::setlocale(LC_ALL, name) != nullptr;
+  }
+  ~ScopedLocale() { std::setlocale(LC_ALL, previous_.c_str()); }
+  bool Active() const { return active_; }
+
+ private:
+  std::string previous_;
+  bool active_;
+};
+
+TEST(PosixRenameFile, SaysWhyInTheUsersLanguage) {
+  ScopedLocale chinese("zh_CN.UTF-8");
+  ASSERT_TRUE(chinese.Active()) << "the zh_CN.UTF-8 locale is not generated";
+  TempFolder folder;
+  folder.Lay({"a=A", "b=B", "d/", "e/"});
+  const struct {
+    const char* from;
+    std::string to;
+    MoveStatus status;
+    const char* reason;
+  } cases[] = {
+      {"gone", "x", MoveStatus::Failed, "没有那个文件或目录"},
+      {"a", "b/x", MoveStatus::Failed, "不是目录"},
+      {"a", std::string(256, 'n'), MoveStatus::Failed, "文件名过长"},
+      {"a", "b", MoveStatus::TargetTaken, ""},
+      {"d", "e", MoveStatus::TargetTaken, ""},
+  };
+  PosixFileSystem files;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.to);
+    const MoveResult result = files.RenameFile(folder.Path(c.from).c_str(), folder.Path(c.to).c_str());
+    EXPECT_EQ(result.status, c.status);
+    EXPECT_EQ(result.reason.View(), c.reason);
+  }
+  EXPECT_EQ(folder.Tree(), (std::vector<std::string>{"a=A", "b=B", "d/", "e/"}));
 }
 
 }  // namespace

@@ -42,12 +42,26 @@ TEST(Win32RenameFile, MovesFilesAndFoldersButNeverOntoAnEntry) {
   folder.MakeFolder("d");
   folder.MakeFolder("e");
   Win32FileSystem files;
-
-  EXPECT_NE(files.RenameFile(folder.Path("a.txt").c_str(), folder.Path("b.txt").c_str()).status, MoveStatus::Moved);
-  EXPECT_NE(files.RenameFile(folder.Path("d").c_str(), folder.Path("e").c_str()).status, MoveStatus::Moved);
-  EXPECT_NE(files.RenameFile(folder.Path("gone").c_str(), folder.Path("x").c_str()).status, MoveStatus::Moved);
-  EXPECT_EQ(files.RenameFile(folder.Path("a.txt").c_str(), folder.Path("\xD5\x5C.png").c_str()).status, MoveStatus::Moved);
-  EXPECT_EQ(files.RenameFile(folder.Path("d").c_str(), folder.Path("d.png").c_str()).status, MoveStatus::Moved);
+  const struct {
+    const char* from;
+    const char* to;
+    MoveStatus status;
+    const char* reason;  // the system's words (Wine's), in code page 936
+  } cases[] = {
+      {"a.txt", "b.txt", MoveStatus::TargetTaken, ""},
+      {"d", "e", MoveStatus::TargetTaken, ""},
+      {"a.txt", "E", MoveStatus::TargetTaken, ""},
+      {"gone", "x", MoveStatus::Failed, "找不到文件。"},
+      {"a.txt", "no\\x", MoveStatus::Failed, "找不到路径。"},
+      {"a.txt", "\xD5\x5C.png", MoveStatus::Moved, ""},
+      {"d", "d.png", MoveStatus::Moved, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.to);
+    const MoveResult result = files.RenameFile(folder.Path(c.from).c_str(), folder.Path(c.to).c_str());
+    EXPECT_EQ(result.status, c.status);
+    EXPECT_EQ(result.reason.View(), c.reason);
+  }
   EXPECT_EQ(folder.Tree(), (std::vector<std::string>{"b.txt=B", "d.png/", "e/", "\xD5\x5C.png=A"}));
 }
 

@@ -147,10 +147,11 @@ TEST_F(DropOnWindow, TakesTheNamesOfLinuxAsTheyAreAndLeavesOutWhatIsUnsafe) {
   folder_.MakeFile("x..jpg", "8");
   TypeSuffix("jpg");
 
+  const std::string lineBreak = FileUri(folder_.Path("line\nbreak.txt"));
+  const std::string carriageReturn = FileUri(folder_.Path("car\rriage.txt"));
+  const std::string remote = "file://elsewhere" + FileUri(folder_.Path("remote.txt")).substr(7);
   Drag(UriList({"# a comment line", FileUri(folder_.Path("bad\xFF.txt")),
-                FileUri(folder_.Path("a b%20c.txt")), FileUri(folder_.Path("line\nbreak.txt")),
-                FileUri(folder_.Path("car\rriage.txt")),
-                "file://elsewhere" + FileUri(folder_.Path("remote.txt")).substr(7),
+                FileUri(folder_.Path("a b%20c.txt")), lineBreak, carriageReturn, remote,
                 "https://example.invalid/x.txt", FileUri(folder_.Path("photos.2019")) + "/",
                 FileUri(folder_.Path("x.txt"))}));
 
@@ -158,7 +159,11 @@ TEST_F(DropOnWindow, TakesTheNamesOfLinuxAsTheyAreAndLeavesOutWhatIsUnsafe) {
                                 "a b%20c.jpg=2", "bad\xFF.jpg=1", "car\rriage.txt=4",
                                 "line\nbreak.txt=3", "photos.jpg/", "remote.txt=5", "x...jpg=6",
                                 "x..jpg=8", "x.jpg=7"}));
-  EXPECT_EQ(boxes_.seen.size(), 1u);
+  // The left-out ones are named, as the source wrote them, with why.
+  ASSERT_EQ(boxes_.seen.size(), 1u);
+  EXPECT_EQ(boxes_.seen[0].text, "改名完毕！\n其中 4 个未能改名。\n\n" + lineBreak + "：文件名含有换行符\n" +
+                                     carriageReturn + "：文件名含有换行符\n" + remote +
+                                     "：不是本地文件\nhttps://example.invalid/x.txt：不是本地文件");
 }
 
 TEST_F(DropOnWindow, ADropThatTheKeysRefuseRenamesNothing) {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -13,10 +14,14 @@
 namespace batch {
 namespace {
 
+// Paths in `locked` refuse to move, and so do missing ones, each with a
+// reason of its own. A name in `appearing` is created by someone else just as
+// the first move onto it is tried.
 class FakeFileSystem final : public FileSystem {
  public:
-  explicit FakeFileSystem(std::set<std::string> entries, std::set<std::string> locked = {})
-      : entries_(std::move(entries)), locked_(std::move(locked)) {}
+  explicit FakeFileSystem(std::set<std::string> entries, std::set<std::string> locked = {},
+                          std::set<std::string> appearing = {})
+      : entries_(std::move(entries)), locked_(std::move(locked)), appearing_(std::move(appearing)) {}
 
   bool FileExists(TextRef path) override {
     ++existenceTests;
@@ -26,20 +31,25 @@ class FakeFileSystem final : public FileSystem {
   MoveResult RenameFile(TextRef from, TextRef to) override {
     const std::string source(from.View()), target(to.View());
     moves.push_back(source + " -> " + target);
+    if (appearing_.erase(target)) entries_.insert(target);
     if (entries_.count(target)) return {MoveStatus::TargetTaken, {}};
-    if (locked_.count(source) || !entries_.count(source)) return {MoveStatus::Failed, {}};
+    if (locked_.count(source)) return {MoveStatus::Failed, Text::FromBytes("locked")};
+    if (!entries_.count(source)) return {MoveStatus::Failed, Text::FromBytes("gone")};
     entries_.erase(source);
     entries_.insert(target);
+    if (afterFirstMove) std::exchange(afterFirstMove, nullptr)();
     return {MoveStatus::Moved, {}};
   }
 
   const std::set<std::string>& Entries() const { return entries_; }
   std::vector<std::string> moves;
   int existenceTests = 0;
+  std::function<void()> afterFirstMove;
 
  private:
   std::set<std::string> entries_;
   std::set<std::string> locked_;
+  std::set<std::string> appearing_;
 };
 
 class FixedSuffix final : public SuffixSource {
@@ -136,36 +146,34 @@ TEST(RenameDroppedFiles, RenamesEveryListedPathInOrder) {
   }
 }
 
-TEST(RenameDroppedFiles, EmptyPathsAreNeitherTestedNorMoved) {
-  FakeFileSystem files({});
-  FixedSuffix suffix("png");
-  RecordedNotice notice;
-  RenameDroppedFiles("\r\n\r\n", {files, suffix, notice, kWindowsPaths});
-  EXPECT_EQ(files.existenceTests, 0);
-  EXPECT_TRUE(files.moves.empty());
+TEST(RenameDroppedFiles, NothingIsTestedOrMovedForEmptyPathsOrARefusedSuffix) {
+  const struct {
+    const char* received;
+    const char* suffix;
+  } cases[] = {
+      {"\r\n\r\n", "png"},
+      {"C:\\d\\a.txt\r\nC:\\d\\b.txt\r\n", "\\x"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.received);
+    FakeFileSystem files({"C:\\d\\a.txt", "C:\\d\\a"});
+    FixedSuffix suffix(c.suffix);
+    RecordedNotice notice;
+    RenameDroppedFiles(c.received, {files, suffix, notice, kWindowsPaths});
+    EXPECT_EQ(files.existenceTests, 0);
+    EXPECT_TRUE(files.moves.empty());
+  }
 }
 
 TEST(RenameOne, ACaseOnlyChangeOnWindowsIsMovedWithoutACollisionTest) {
   // Windows finds a.PNG itself when asked for a.png; testing would add dots.
   FakeFileSystem files({"C:\\d\\\xD5\x5C" "A.PNG"});
-  EXPECT_EQ(RenameOne("C:\\d\\\xD5\x5C" "A.PNG", "png", files, kWindowsPaths), RenameOutcome::Renamed);
+  EXPECT_EQ(RenameOne("C:\\d\\\xD5\x5C" "A.PNG", "png", files, kWindowsPaths).outcome, RenameOutcome::Renamed);
   EXPECT_EQ(files.existenceTests, 0);
   // A second byte that looks like a letter is part of a character, not a letter.
   FakeFileSystem other({"C:\\d\\x.\x81" "A"});
-  EXPECT_EQ(RenameOne("C:\\d\\x.\x81" "A", "\x81" "a", other, kWindowsPaths), RenameOutcome::Renamed);
+  EXPECT_EQ(RenameOne("C:\\d\\x.\x81" "A", "\x81" "a", other, kWindowsPaths).outcome, RenameOutcome::Renamed);
   EXPECT_EQ(other.existenceTests, 1);
-}
-
-TEST(RenameDroppedFiles, CountsFailedMovesInTheNoticeAndGoesOn) {
-  FakeFileSystem files({"C:\\d\\a.txt", "C:\\d\\c.txt", "C:\\d\\ok.png"}, {"C:\\d\\a.txt"});
-  FixedSuffix suffix("png");
-  RecordedNotice notice;
-  RenameDroppedFiles("C:\\d\\a.txt\r\nC:\\d\\gone.txt\r\nC:\\d\\ok.png\r\nC:\\d\\c.txt\r\n",
-                     {files, suffix, notice, kWindowsPaths});
-  // ok.png already carries the suffix: not a failure.
-  EXPECT_EQ(files.Entries(),
-            (std::set<std::string>{"C:\\d\\a.txt", "C:\\d\\c.png", "C:\\d\\ok.png"}));
-  EXPECT_EQ(notice.shown, std::vector<std::string>{"信息：|改名完毕！\r\n其中 2 个未能改名。"});
 }
 
 TEST(RenameDroppedFiles, TheReceivedTextIsOnlyRead) {
@@ -184,23 +192,144 @@ TEST(RenameDroppedFiles, ARefusedStorageRequestStopsTheDropWithoutNotice) {
   FakeFileSystem files({"C:\\d\\a.txt", "C:\\d\\b.txt"});
   FixedSuffix suffix("png");
   RecordedNotice notice;
-  // Requests: list copy, suffix, then the first path, its stem and target,
-  // and the second path: refused.
-  CountingStorage storage(6);
+  CountingStorage storage;
+  // From the first move on, no storage can be had.
+  files.afterFirstMove = [&] { storage.refusing = true; };
   try {
     RenameDroppedFiles("C:\\d\\a.txt\r\nC:\\d\\b.txt\r\n", {files, suffix, notice, kWindowsPaths});
     ADD_FAILURE() << "the drop went on after a refusal";
   } catch (const FatalReported& report) {
-    EXPECT_EQ(report.message, "分配 11 字节内存失败!");
+    EXPECT_EQ(report.message, "分配 " + std::to_string(storage.lastRequestBytes) + " 字节内存失败!");
   }
   EXPECT_EQ(files.moves, std::vector<std::string>{"C:\\d\\a.txt -> C:\\d\\a.png"});
   EXPECT_TRUE(notice.shown.empty());
 }
 
-TEST(CompletionText, NamesTheFailuresOnlyWhenThereAreAny) {
-  EXPECT_EQ(CompletionText(0).View(), "改名完毕！");
-  EXPECT_EQ(CompletionText(1).View(), "改名完毕！\r\n其中 1 个未能改名。");
-  EXPECT_EQ(CompletionText(200).View(), "改名完毕！\r\n其中 200 个未能改名。");
+// The missing paths "C:\d\m01" to "C:\d\m<count>", as dropped, as listed in
+// the box, and as tried.
+std::string Missing(int number) {
+  return "C:\\d\\m" + std::string(number < 10 ? "0" : "") + std::to_string(number);
+}
+std::string MissingList(int count) {
+  std::string list;
+  for (int i = 1; i <= count; ++i) list += Missing(i) + "\r\n";
+  return list;
+}
+std::string MissingLines(int count) {
+  std::string lines;
+  for (int i = 1; i <= count; ++i) lines += "\r\n" + Missing(i) + "：gone";
+  return lines;
+}
+std::vector<std::string> MissingMoves(int count) {
+  std::vector<std::string> moves;
+  for (int i = 1; i <= count; ++i) moves.push_back(Missing(i) + " -> " + Missing(i) + ".png");
+  return moves;
+}
+
+struct FailureCase {
+  const char* name;
+  PathRule rule;
+  std::set<std::string> before, locked, appearing;
+  std::string received;
+  const char* suffix;
+  std::string notice;  // the exact text of the box
+  std::vector<std::string> moves;
+  // Items the drop reader left out: each with the number of paths before it.
+  std::vector<std::pair<const char*, std::int32_t>> leftOut = {};
+};
+
+const FailureCase kFailures[] = {
+    {"reasons in list order, the left-alone not counted", kWindowsPaths,
+     {"C:\\d\\a.txt", "C:\\d\\c.txt", "C:\\d\\ok.png"}, {"C:\\d\\a.txt"}, {},
+     "C:\\d\\a.txt\r\nC:\\d\\gone.txt\r\nC:\\d\\ok.png\r\nC:\\d\\c.txt\r\n", "png",
+     "改名完毕！\r\n其中 2 个未能改名。\r\n\r\nC:\\d\\a.txt：locked\r\nC:\\d\\gone.txt：gone",
+     {"C:\\d\\a.txt -> C:\\d\\a.png", "C:\\d\\gone.txt -> C:\\d\\gone.png",
+      "C:\\d\\c.txt -> C:\\d\\c.png"}},
+    {"a lone path", kPosixPaths, {}, {}, {}, "/d/a.txt", "png",
+     "改名完毕！\r\n其中 1 个未能改名。\r\n\r\n/d/a.txt：gone", {"/d/a.txt -> /d/a.png"}},
+    {"ten failures are all listed", kWindowsPaths, {}, {}, {},
+     MissingList(10), "png", "改名完毕！\r\n其中 10 个未能改名。\r\n" + MissingLines(10),
+     MissingMoves(10)},
+    {"past ten, the rest is counted", kWindowsPaths, {}, {}, {}, MissingList(12), "png",
+     "改名完毕！\r\n其中 12 个未能改名。\r\n" + MissingLines(10) + "\r\n……另有 2 个未列出。",
+     MissingMoves(12)},
+    {"a slash in the suffix on Linux", kPosixPaths, {"/d/in/a.txt", "/d/in/a.x"}, {}, {},
+     "/d/in/a.txt\r\n\r\n/d/in/b\r\n", "x/../../escaped",
+     "改名完毕！\r\n其中 2 个未能改名。\r\n\r\n/d/in/a.txt：新后缀不能含有路径分隔符"
+     "\r\n/d/in/b：新后缀不能含有路径分隔符", {}},
+    {"a backslash in the suffix on Windows", kWindowsPaths, {"C:\\d\\a.txt"}, {}, {},
+     "C:\\d\\a.txt", "\\..\\..\\x",
+     "改名完毕！\r\n其中 1 个未能改名。\r\n\r\nC:\\d\\a.txt：新后缀不能含有路径分隔符", {}},
+    {"a slash in the suffix on Windows", kWindowsPaths, {"C:\\d\\a.txt"}, {}, {}, "C:\\d\\a.txt",
+     "x/y", "改名完毕！\r\n其中 1 个未能改名。\r\n\r\nC:\\d\\a.txt：新后缀不能含有路径分隔符", {}},
+    {"a colon in the suffix on Windows", kWindowsPaths, {"C:\\d\\a.txt"}, {}, {}, "C:\\d\\a.txt",
+     "png:s", "改名完毕！\r\n其中 1 个未能改名。\r\n\r\nC:\\d\\a.txt：新后缀不能含有路径分隔符", {}},
+    {"backslash and colon are name characters on Linux", kPosixPaths, {"/d/a.txt"}, {}, {},
+     "/d/a.txt", "\\x:y", "改名完毕！", {"/d/a.txt -> /d/a.\\x:y"}},
+    {"0x5C as a second byte is no separator", kWindowsPaths, {"C:\\d\\a.txt"}, {}, {},
+     "C:\\d\\a.txt", "\xD5\x5C", "改名完毕！", {"C:\\d\\a.txt -> C:\\d\\a.\xD5\x5C"}},
+    {"after 0x80, a character of its own, a backslash separates", kWindowsPaths,
+     {"C:\\d\\a.txt"}, {}, {}, "C:\\d\\a.txt", "\x80\\x",
+     "改名完毕！\r\n其中 1 个未能改名。\r\n\r\nC:\\d\\a.txt：新后缀不能含有路径分隔符", {}},
+    {"a slash after a first byte still separates", kWindowsPaths, {"C:\\d\\a.txt"}, {}, {},
+     "C:\\d\\a.txt", "\xD5/x",
+     "改名完毕！\r\n其中 1 个未能改名。\r\n\r\nC:\\d\\a.txt：新后缀不能含有路径分隔符", {}},
+    {"a target that appears at the move gets the next dot", kWindowsPaths,
+     {"C:\\d\\a.txt", "C:\\d\\b.txt"}, {}, {"C:\\d\\a.png", "C:\\d\\b.png", "C:\\d\\b..png"},
+     "C:\\d\\a.txt\r\nC:\\d\\b.txt\r\n", "png", "改名完毕！",
+     {"C:\\d\\a.txt -> C:\\d\\a.png", "C:\\d\\a.txt -> C:\\d\\a..png",
+      "C:\\d\\b.txt -> C:\\d\\b.png", "C:\\d\\b.txt -> C:\\d\\b..png",
+      "C:\\d\\b.txt -> C:\\d\\b...png"}},
+    {"left-out items take their places in the list", kPosixPaths, {"/d/a.txt"}, {}, {},
+     "/d/a.txt\r\n/d/gone\r\n", "png",
+     "改名完毕！\r\n其中 4 个未能改名。\r\n\r\nhttp://h/x：left out\r\n/d/gone：gone"
+     "\r\nfile://h/y：left out\r\nfile:///z%：left out",
+     {"/d/a.txt -> /d/a.png", "/d/gone -> /d/gone.png"},
+     {{"http://h/x", 0}, {"file://h/y", 2}, {"file:///z%", 2}}},
+    {"a drop of left-out items only", kPosixPaths, {}, {}, {}, "", "png",
+     "改名完毕！\r\n其中 1 个未能改名。\r\n\r\nhttp://h/x：left out", {}, {{"http://h/x", 0}}},
+    {"after a late collision the names already there are skipped", kPosixPaths,
+     {"/d/a.txt", "/d/a..png"}, {}, {"/d/a.png"}, "/d/a.txt", "png", "改名完毕！",
+     {"/d/a.txt -> /d/a.png", "/d/a.txt -> /d/a...png"}},
+};
+
+TEST(RenameDroppedFiles, NamesEveryPathNotRenamedAndWhy) {
+  for (const FailureCase& c : kFailures) {
+    SCOPED_TRACE(c.name);
+    FakeFileSystem files(c.before, c.locked, c.appearing);
+    FixedSuffix suffix(c.suffix);
+    RecordedNotice notice;
+    std::vector<LeftOutPath> leftOut;
+    for (const auto& [item, position] : c.leftOut) {
+      leftOut.push_back({Text::FromBytes(item), Text::FromBytes("left out"), position});
+    }
+    RenameDroppedFiles(c.received.c_str(), {files, suffix, notice, c.rule}, leftOut);
+    EXPECT_EQ(notice.shown, std::vector<std::string>{std::string("信息：|") + c.notice});
+    EXPECT_EQ(files.moves, c.moves);
+  }
+}
+
+TEST(CompletionText, IsInTheSystemsOwnCodePage) {
+  FailureList failures;
+  for (int i = 0; i < 11; ++i) failures.Add("x", "y");
+  // 改名完毕！, 其中 11 个未能改名。, x：y ten times, ……另有 1 个未列出。
+#ifdef _WIN32
+  const std::string done = "\xB8\xC4\xC3\xFB\xCD\xEA\xB1\xCF\xA3\xA1", among = "\xC6\xE4\xD6\xD0",
+                    failed = "\xB8\xF6\xCE\xB4\xC4\xDC\xB8\xC4\xC3\xFB\xA1\xA3", colon = "\xA3\xBA",
+                    more = "\xA1\xAD\xA1\xAD\xC1\xED\xD3\xD0",
+                    unlisted = "\xB8\xF6\xCE\xB4\xC1\xD0\xB3\xF6\xA1\xA3";
+#else
+  const std::string done = "\xE6\x94\xB9\xE5\x90\x8D\xE5\xAE\x8C\xE6\xAF\x95\xEF\xBC\x81",
+                    among = "\xE5\x85\xB6\xE4\xB8\xAD",
+                    failed = "\xE4\xB8\xAA\xE6\x9C\xAA\xE8\x83\xBD\xE6\x94\xB9\xE5\x90\x8D\xE3\x80\x82",
+                    colon = "\xEF\xBC\x9A",
+                    more = "\xE2\x80\xA6\xE2\x80\xA6\xE5\x8F\xA6\xE6\x9C\x89",
+                    unlisted = "\xE4\xB8\xAA\xE6\x9C\xAA\xE5\x88\x97\xE5\x87\xBA\xE3\x80\x82";
+#endif
+  std::string expected = done + "\r\n" + among + " 11 " + failed + "\r\n";
+  for (int i = 0; i < 10; ++i) expected += "\r\nx" + colon + "y";
+  expected += "\r\n" + more + " 1 " + unlisted;
+  EXPECT_EQ(CompletionText(failures).View(), expected);
 }
 
 }  // namespace

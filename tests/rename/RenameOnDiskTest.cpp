@@ -4,8 +4,22 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <string>
 #include <vector>
+
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <condition_variable>
+#include <fcntl.h>
+#include <mutex>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
+#endif
 
 #include "platform/NativeFileSystem.h"
 #include "rename/RenameDroppedFiles.h"
@@ -30,18 +44,6 @@ class Notices final : public CompletionNotice {
   void Show(TextRef text, TextRef) override { texts.emplace_back(text.View()); }
   std::vector<std::string> texts;
 };
-
-// Entries ending in '/' are folders, others "name=content" files.
-void Lay(const TempFolder& folder, const std::vector<std::string>& entries) {
-  for (const std::string& entry : entries) {
-    if (entry.back() == '/') {
-      folder.MakeFolder(entry.substr(0, entry.size() - 1));
-    } else {
-      const auto equals = entry.find('=');
-      folder.MakeFile(entry.substr(0, equals), entry.substr(equals + 1));
-    }
-  }
-}
 
 // The FileListText of these dropped names, as a drop of them would give.
 std::string ListOf(const TempFolder& folder, const std::vector<std::string>& dropped) {
@@ -96,7 +98,7 @@ TEST(RenameOnDisk, RenamesRealFilesAndFolders) {
   for (const DiskCase& c : kCases) {
     SCOPED_TRACE(c.name);
     TempFolder folder;
-    Lay(folder, c.before);
+    folder.Lay(c.before);
     EXPECT_EQ(Drop(folder, c.dropped, c.suffix), std::vector<std::string>{"改名完毕！"});
     std::vector<std::string> after = c.after;
     std::sort(after.begin(), after.end());
@@ -108,7 +110,7 @@ TEST(RenameOnDisk, HostileSuffixesNeverLoseOrOverwriteAFile) {
   for (const char* suffix : {"", "/", "\\", "*", "?", ":", ".png", "..", "../x", "a/b", " ", "."}) {
     SCOPED_TRACE(::testing::Message() << "suffix \"" << suffix << '"');
     TempFolder folder;
-    Lay(folder, {"a.txt=A", "a.png=P", "b=B", "sub/", "sub/c.txt=C"});
+    folder.Lay({"a.txt=A", "a.png=P", "b=B", "sub/", "sub/c.txt=C"});
     Drop(folder, {"a.txt", "b", "sub/c.txt"}, suffix);
 
     std::vector<std::string> contents;
@@ -120,13 +122,202 @@ TEST(RenameOnDisk, HostileSuffixesNeverLoseOrOverwriteAFile) {
   }
 }
 
-TEST(RenameOnDisk, FailedMovesAreCountedInTheNotice) {
-  TempFolder folder;
-  Lay(folder, {"a.txt=A"});
-  EXPECT_EQ(Drop(folder, {"a.txt", "vanished.txt", "also-gone"}, "png"),
-            std::vector<std::string>{"改名完毕！\r\n其中 2 个未能改名。"});
-  EXPECT_EQ(folder.Tree(), std::vector<std::string>{"a.png=A"});
+// The box after a drop in which `failed` (full paths) were not renamed, each
+// for `reason`.
+std::string BoxNaming(const std::vector<std::string>& failed, const std::string& reason) {
+  std::string text = "改名完毕！\r\n其中 " + std::to_string(failed.size()) + " 个未能改名。\r\n";
+  for (const std::string& path : failed) text += "\r\n" + path + "：" + reason;
+  return text;
 }
+
+// The system's words for a path that is not there (Wine's, on Windows).
+#ifdef _WIN32
+const std::string kNotThere = "找不到文件。";
+#else
+const std::string kNotThere = std::strerror(ENOENT);
+#endif
+
+TEST(RenameOnDisk, NamesThePathsItCouldNotRenameAndWhy) {
+  TempFolder folder;
+  folder.Lay({"a.txt=A", "c=C"});
+  EXPECT_EQ(Drop(folder, {"a.txt", "vanished.txt", "c", "also-gone"}, "png"),
+            std::vector<std::string>{
+                BoxNaming({folder.Path("vanished.txt"), folder.Path("also-gone")}, kNotThere)});
+  EXPECT_EQ(folder.Tree(), (std::vector<std::string>{"a.png=A", "c.png=C"}));
+}
+
+struct PathSuffixCase {
+  const char* suffix;
+  std::vector<std::string> before;  // in/a.txt and in/b are dropped
+};
+
+// Each suffix would, if it were taken, move a dropped file into one of the
+// folders laid beside it (or onto a name outside its folder).
+const PathSuffixCase kPathSuffixes[] = {
+#ifdef _WIN32
+    {"\\x", {"in/a/"}},
+    {"\\..\\..\\x", {}},
+    {"\\..\\..\\out\\x", {"out/"}},
+    {"/x", {"in/a/"}},
+    {":x", {}},
+    {"\x80\\x", {"in/a.\x80/"}},
+#else
+    {"x/../../escaped", {"in/a.x/", "in/b.x/"}},
+    {"/x", {"in/a./", "in/b./"}},
+    {"x/../../out/x", {"in/a.x/", "in/b.x/", "out/"}},
+#endif
+};
+
+TEST(RenameOnDisk, ASuffixThatNamesAPathMovesNothing) {
+  for (const PathSuffixCase& c : kPathSuffixes) {
+    SCOPED_TRACE(c.suffix);
+    TempFolder folder;
+    folder.Lay({"in/", "in/a.txt=A", "in/b=B"});
+    folder.Lay(c.before);
+    const std::vector<std::string> before = folder.Tree();
+    EXPECT_EQ(Drop(folder, {"in/a.txt", "in/b"}, c.suffix),
+              std::vector<std::string>{BoxNaming({folder.Path("in/a.txt"), folder.Path("in/b")},
+                                                 "新后缀不能含有路径分隔符")});
+    EXPECT_EQ(folder.Tree(), before);
+  }
+}
+
+#ifdef _WIN32
+TEST(RenameOnDisk, ALockedFileIsNamedAndTheOthersRenamed) {
+  TempFolder folder;
+  folder.Lay({"locked.txt=L", "free.txt=F"});
+  // Held open without sharing, as a program working on it would.
+  HANDLE held = CreateFileA(folder.Path("locked.txt").c_str(), GENERIC_READ, 0, nullptr,
+                            OPEN_EXISTING, 0, nullptr);
+  ASSERT_NE(held, INVALID_HANDLE_VALUE);
+  const std::vector<std::string> box = Drop(folder, {"locked.txt", "free.txt"}, "png");
+  CloseHandle(held);
+  EXPECT_EQ(box, std::vector<std::string>{BoxNaming({folder.Path("locked.txt")},
+                                                    "共享冲突。")});
+  EXPECT_EQ(folder.Tree(), (std::vector<std::string>{"free.png=F", "locked.txt=L"}));
+}
+#else
+// A folder in which nothing can be renamed, also for root (as CI runs): a
+// read-only bind mount of it onto itself; for other users, its write
+// permission taken away.
+class ReadOnlyFolder {
+ public:
+  explicit ReadOnlyFolder(std::string path) : path_(std::move(path)) {
+    if (geteuid() == 0) {
+      bound_ = mount(path_.c_str(), path_.c_str(), nullptr, MS_BIND, nullptr) == 0;
+      ready_ = bound_ && mount(nullptr, path_.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY,
+                               nullptr) == 0;
+      refusal_ = EROFS;
+    } else {
+      ready_ = chmod(path_.c_str(), 0555) == 0;
+      refusal_ = EACCES;
+    }
+  }
+  ~ReadOnlyFolder() {
+    if (bound_) umount(path_.c_str());
+    if (geteuid() != 0) chmod(path_.c_str(), 0755);
+  }
+  bool Ready() const { return ready_; }
+  // The error that a rename there meets.
+  int Refusal() const { return refusal_; }
+
+ private:
+  std::string path_;
+  bool bound_ = false, ready_ = false;
+  int refusal_ = 0;
+};
+
+TEST(RenameOnDisk, AReadOnlyFolderIsNamedAndTheOthersRenamed) {
+  TempFolder folder;
+  folder.Lay({"ro/", "ro/a.txt=A", "b.txt=B"});
+  ReadOnlyFolder readOnly(folder.Path("ro"));
+  ASSERT_TRUE(readOnly.Ready());
+  EXPECT_EQ(Drop(folder, {"ro/a.txt", "b.txt"}, "png"),
+            std::vector<std::string>{
+                BoxNaming({folder.Path("ro/a.txt")}, std::strerror(readOnly.Refusal()))});
+  EXPECT_EQ(folder.Tree(), (std::vector<std::string>{"b.png=B", "ro/", "ro/a.txt=A"}));
+}
+
+// Someone else, on a thread of their own: creates a file of a given name as
+// soon as asked, never over an entry, and answers once it is there.
+class Racer {
+ public:
+  Racer() : thread_([this] { Run(); }) {}
+  ~Racer() {
+    {
+      std::lock_guard lock(mutex_);
+      stop_ = true;
+    }
+    changed_.notify_all();
+    thread_.join();
+  }
+  void Create(std::string path) {
+    std::unique_lock lock(mutex_);
+    pending_ = std::move(path);
+    changed_.notify_all();
+    changed_.wait(lock, [&] { return pending_.empty(); });
+  }
+
+ private:
+  void Run() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+      changed_.wait(lock, [&] { return stop_ || !pending_.empty(); });
+      if (stop_) return;
+      const int file = open(pending_.c_str(), O_CREAT | O_EXCL | O_WRONLY, 0644);
+      if (file >= 0 && write(file, "racer", 5) == 5) close(file);
+      pending_.clear();
+      changed_.notify_all();
+    }
+  }
+
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  std::string pending_;
+  bool stop_ = false;
+  std::thread thread_;
+};
+
+// The real file system, with a racer that takes the first two names found
+// free for each path, between the drop's test and its move.
+class RacedFileSystem final : public FileSystem {
+ public:
+  bool FileExists(TextRef path) override {
+    const bool exists = real_.FileExists(path);
+    if (!exists && racedForThisPath_ < 2) {
+      ++racedForThisPath_;
+      racer_.Create(std::string(path.View()));
+    }
+    return exists;
+  }
+  bool SameEntry(TextRef a, TextRef b) override { return real_.SameEntry(a, b); }
+  MoveResult RenameFile(TextRef from, TextRef to) override {
+    MoveResult result = real_.RenameFile(from, to);
+    if (result.status != MoveStatus::TargetTaken) racedForThisPath_ = 0;
+    return result;
+  }
+
+ private:
+  PosixFileSystem real_;
+  Racer racer_;
+  int racedForThisPath_ = 0;
+};
+
+TEST(RenameOnDisk, NamesTakenAtTheMoveByAnotherThreadCostOnlyDots) {
+  TempFolder folder;
+  folder.Lay({"a.txt=A", "b=B", "photos.2019/", "photos.2019/in.jpg=I"});
+  RacedFileSystem files;
+  TypedSuffix typed("png");
+  Notices notices;
+  RenameDroppedFiles(ListOf(folder, {"a.txt", "b", "photos.2019"}).c_str(),
+                     {files, typed, notices, kNativePaths});
+  EXPECT_EQ(notices.texts, std::vector<std::string>{"改名完毕！"});
+  EXPECT_EQ(folder.Tree(), (std::vector<std::string>{
+                               "a...png=A", "a..png=racer", "a.png=racer", "b...png=B",
+                               "b..png=racer", "b.png=racer", "photos...png/",
+                               "photos...png/in.jpg=I", "photos..png=racer", "photos.png=racer"}));
+}
+#endif
 
 }  // namespace
 }  // namespace batch

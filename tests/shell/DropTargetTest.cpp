@@ -36,15 +36,19 @@ class ScriptedData final : public DraggedData {
     if (!delivered_.count(kind)) return std::nullopt;
     return Text::FromBytes(std::string("<") + Name(kind) + ">");
   }
-  std::optional<std::vector<Text>> ReadFileList() override {
+  std::optional<DroppedFiles> ReadFileList() override {
     log_.push_back("read files");
     if (!delivered_.count(DropKind::Files)) return std::nullopt;
-    std::vector<Text> texts;
-    for (const std::string& path : paths_) texts.push_back(Text::FromBytes(path));
+    DroppedFiles files;
+    for (const std::string& path : paths_) files.paths.push_back(Text::FromBytes(path));
+    for (const auto& [item, position] : leftOut) {
+      files.leftOut.push_back({Text::FromBytes(item), Text::FromBytes("why"), position});
+    }
     if (afterRead) afterRead();
-    return texts;
+    return files;
   }
   std::function<void()> afterRead;
+  std::vector<std::pair<std::string, std::int32_t>> leftOut;
 
  private:
   Log& log_;
@@ -57,10 +61,16 @@ class ScriptedData final : public DraggedData {
 class RecordedEvents final : public EventSink {
  public:
   explicit RecordedEvents(Log& log) : log_(log) {}
-  void DeliverEvent(ComponentId component, std::int32_t event, TextRef text) override {
+  void DeliverEvent(ComponentId component, std::int32_t event, TextRef text,
+                    std::span<const LeftOutPath> leftOut) override {
     EXPECT_EQ(component, kTargetId);
-    log_.push_back(std::string("raise ") + Name(static_cast<DropKind>(event)) + ":" +
-                   std::string(text.View()));
+    std::string raised = std::string("raise ") + Name(static_cast<DropKind>(event)) + ":" +
+                         std::string(text.View());
+    for (const LeftOutPath& item : leftOut) {
+      raised += " [" + std::string(item.item.View()) + "|" + std::string(item.reason.View()) + "|" +
+                std::to_string(item.position) + "]";
+    }
+    log_.push_back(raised);
     if (duringHandler) duringHandler(text);
   }
   std::function<void(TextRef)> duringHandler;
@@ -212,6 +222,22 @@ TEST(DropTargetDrop, ReadsAndRaisesNothingWhenTheRuleRefuses) {
     EXPECT_EQ(effect, kEffectNone);
     EXPECT_EQ(f.log, Log{});
   }
+}
+
+TEST(DropTargetDrop, HandsTheLeftOutItemsBesideTheFileList) {
+  Fixture f({DropKind::Files});
+  ScriptedData data(f.log, {DropKind::Files}, {DropKind::Files}, {"/d/a", "/d/b"});
+  data.leftOut = {{"http://h/x", 0}, {"file:///d/%", 2}};
+  DropEffects effect = kEffectCopy;
+  f.target.DragEnter(data, 0, effect);
+  EXPECT_FALSE(f.target.Drop(data, 0, effect));
+  EXPECT_EQ(f.log.back(), "raise files:/d/a\r\n/d/b\r\n [http://h/x|why|0] [file:///d/%|why|2]");
+
+  ScriptedData onlyLeftOut(f.log, {DropKind::Files}, {DropKind::Files}, {});
+  onlyLeftOut.leftOut = {{"http://h/x", 0}};
+  f.target.DragEnter(onlyLeftOut, 0, effect);
+  EXPECT_FALSE(f.target.Drop(onlyLeftOut, 0, effect));
+  EXPECT_EQ(f.log.back(), "raise files: [http://h/x|why|0]");
 }
 
 TEST(DropTargetDrop, RaisesGotFileWithTheEmptyTextForAnEmptyList) {

@@ -106,7 +106,7 @@ class FakeControl final : public Component {
   FakeControl(const ComponentContext& context, std::vector<std::string>& log)
       : id_(context.entry.id), events_(context.events), log_(log) {
     log_.push_back("Create " + std::to_string(id_));
-    events_.DeliverEvent(id_, kGotFileEvent, "while created");
+    events_.DeliverEvent(id_, kGotFileEvent, "while created", {});
   }
   ~FakeControl() override { log_.push_back("Release " + std::to_string(id_)); }
   NativeHandle Handle() const override { return static_cast<NativeHandle>(id_); }
@@ -117,7 +117,7 @@ class FakeControl final : public Component {
  private:
   void Log(const char* what) {
     log_.push_back(std::string(what) + " " + std::to_string(id_));
-    events_.DeliverEvent(id_, kGotFileEvent, what);
+    events_.DeliverEvent(id_, kGotFileEvent, what, {});
   }
   ComponentId id_;
   EventSink& events_;

@@ -27,12 +27,15 @@ struct Program {
         return std::make_unique<FakeControl>(context, port.log);
       });
     }
-    shell.RegisterHandler(kAttachDropTargetHandler, [this](TextRef) {
+    shell.RegisterHandler(kAttachDropTargetHandler, [this](TextRef, std::span<const LeftOutPath>) {
       port.log.push_back("AttachDropTarget " + std::to_string(shell.WindowHandle(kMainWindowId)));
       if (destroyWhenCreated) port.DestroyWindow(kMainWindowId);
     });
-    shell.RegisterHandler(kRenameDroppedFilesHandler, [this](TextRef files) {
-      port.log.push_back("RenameDroppedFiles " + std::string(files.View()));
+    shell.RegisterHandler(kRenameDroppedFilesHandler, [this](TextRef files,
+                                                             std::span<const LeftOutPath> leftOut) {
+      std::string line = "RenameDroppedFiles " + std::string(files.View());
+      for (const LeftOutPath& item : leftOut) line += " [" + std::string(item.item.View()) + "]";
+      port.log.push_back(line);
     });
   }
 
@@ -179,14 +182,15 @@ TEST(ProcessShell, EventsReachTheirBoundHandlerOnlyWhileNothingSuppressesThem) {
   p.Build();  // the controls raised GotFile while built: nothing was delivered
   EXPECT_EQ(p.shell.EventSuppression(), 0);
 
-  p.shell.DeliverEvent(kDropTargetId, kGotFileEvent, "C:\\d\\a.txt");
-  p.shell.DeliverEvent(kDropTargetId, 0, "unbound event");
-  p.shell.DeliverEvent(kSuffixBoxId, kGotFileEvent, "nothing bound on this control");
-  p.shell.DeliverEvent(99, kGotFileEvent, "no such control");
-  EXPECT_EQ(p.port.log, (Log{"RenameDroppedFiles C:\\d\\a.txt"}));
+  const LeftOutPath leftOut[] = {{Text::FromBytes("http://h/x"), Text::FromBytes("why"), 1}};
+  p.shell.DeliverEvent(kDropTargetId, kGotFileEvent, "C:\\d\\a.txt", leftOut);
+  p.shell.DeliverEvent(kDropTargetId, 0, "unbound event", {});
+  p.shell.DeliverEvent(kSuffixBoxId, kGotFileEvent, "nothing bound on this control", {});
+  p.shell.DeliverEvent(99, kGotFileEvent, "no such control", {});
+  EXPECT_EQ(p.port.log, (Log{"RenameDroppedFiles C:\\d\\a.txt [http://h/x]"}));
 
   // While the fatal box is up its modal loop still dispatches; nothing runs.
-  p.port.whileBoxShown = [&] { p.shell.DeliverEvent(kDropTargetId, kGotFileEvent, "dropped"); };
+  p.port.whileBoxShown = [&] { p.shell.DeliverEvent(kDropTargetId, kGotFileEvent, "dropped", {}); };
   EXPECT_THROW(p.shell.ReportFatalError("x", 0, 0, 0), ProcessEnded);
   EXPECT_EQ(std::count(p.port.log.begin(), p.port.log.end(), "RenameDroppedFiles dropped"), 0);
   EXPECT_GT(p.shell.EventSuppression(), 0);
@@ -196,7 +200,7 @@ TEST(ProcessShell, NoEventReachesAHandlerOnceTheEndHasBegun) {
   Program p;
   p.Build();
   p.shell.EndProgram();
-  p.shell.DeliverEvent(kDropTargetId, kGotFileEvent, "late");
+  p.shell.DeliverEvent(kDropTargetId, kGotFileEvent, "late", {});
   EXPECT_EQ(std::count(p.port.log.begin(), p.port.log.end(), "RenameDroppedFiles late"), 0);
 }
 

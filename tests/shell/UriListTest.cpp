@@ -17,6 +17,15 @@ struct UriCase {
   std::vector<std::string> paths;
 };
 
+// A left-out URI as "<line>|<reason>|<paths before it>".
+std::vector<std::string> LeftOut(const UriListPaths& list) {
+  std::vector<std::string> lines;
+  for (const LeftOutUri& uri : list.leftOut) {
+    lines.push_back(uri.uri + "|" + uri.reason + "|" + std::to_string(uri.pathsBefore));
+  }
+  return lines;
+}
+
 TEST(LocalPathsFromUriList, TurnsTheListIntoRawLocalPaths) {
   const UriCase cases[] = {
       {"one file", "file:///d/a.txt\r\n", {"/d/a.txt"}},
@@ -37,34 +46,50 @@ TEST(LocalPathsFromUriList, TurnsTheListIntoRawLocalPaths) {
   };
   for (const UriCase& c : cases) {
     SCOPED_TRACE(c.what);
-    EXPECT_EQ(LocalPathsFromUriList(c.uriList), c.paths);
+    const UriListPaths list = LocalPathsFromUriList(c.uriList);
+    EXPECT_EQ(list.paths, c.paths);
+    EXPECT_TRUE(list.leftOut.empty());
   }
 }
 
-TEST(LocalPathsFromUriList, LeavesOutWhatIsNotASafeLocalPath) {
-  const UriCase cases[] = {
-      {"other host", "file://server/d/a\r\n", {}},
-      {"other scheme", "http://localhost/d/a\r\nsmb://s/d/a\r\n", {}},
-      {"relative", "file:d/a\r\n", {}},
-      {"host without path", "file://localhost\r\n", {}},
-      {"escaped LF", "file:///d/a%0Ab\r\n", {}},
-      {"escaped CR", "file:///d/a%0db\r\n", {}},
-      {"escaped zero byte", "file:///d/a%00b\r\n", {}},
-      {"escaped slash", "file:///d/a%2Fb\r\n", {}},
-      {"broken escape", "file:///d/a%4\r\nfile:///d/a%zz\r\nfile:///d/a%", {}},
-      {"query", "file:///d/a?b\r\n", {}},
-      {"fragment", "file:///d/a#b\r\n", {}},
-      {"not even a URI", "/d/a\r\n", {}},
+TEST(LocalPathsFromUriList, LeavesOutWhatIsNotASafeLocalPathAndSaysWhy) {
+  const struct {
+    const char* uri;
+    const char* reason;
+  } cases[] = {
+      {"file://server/d/a", "不是本地文件"},
+      {"http://localhost/d/a", "不是本地文件"},
+      {"smb://s/d/a", "不是本地文件"},
+      {"file:d/a", "不是有效的文件地址"},
+      {"file://localhost", "不是有效的文件地址"},
+      {"file:///d/a?b", "不是有效的文件地址"},
+      {"file:///d/a#b", "不是有效的文件地址"},
+      {"/d/a", "不是有效的文件地址"},
+      {"d:a", "不是本地文件"},
+      {"file:///d/a%0Ab", "文件名含有换行符"},
+      {"file:///d/a%0db", "文件名含有换行符"},
+      {"file:///d/a\rb", "文件名含有换行符"},
+      {"file:///d/a%00b", "文件名含有空字符"},
+      {"file:///d/a%2Fb", "文件名含有斜杠"},
+      {"file:///d/a%4", "无效的百分号转义"},
+      {"file:///d/a%zz", "无效的百分号转义"},
+      {"file:///d/a%", "无效的百分号转义"},
   };
-  for (const UriCase& c : cases) {
-    SCOPED_TRACE(c.what);
-    EXPECT_EQ(LocalPathsFromUriList(c.uriList), c.paths);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.uri);
+    const UriListPaths list = LocalPathsFromUriList(std::string(c.uri) + "\r\n");
+    EXPECT_TRUE(list.paths.empty());
+    EXPECT_EQ(LeftOut(list), std::vector<std::string>{std::string(c.uri) + "|" + c.reason + "|0"});
   }
 }
 
-TEST(LocalPathsFromUriList, KeepsTheGoodOnesAroundALeftOutOne) {
-  EXPECT_EQ(LocalPathsFromUriList("file:///d/a\r\nfile:///d/x%0Ay\r\nhttp://h/z\r\nfile:///d/b\r\n"),
-            (std::vector<std::string>{"/d/a", "/d/b"}));
+TEST(LocalPathsFromUriList, KeepsTheGoodOnesAroundTheLeftOutOnesAndTheirPlaces) {
+  const UriListPaths list = LocalPathsFromUriList(
+      "http://h/w\r\nfile:///d/a\r\nfile:///d/x%0Ay\r\nhttp://h/z\r\nfile:///d/b\r\nfile:///d/%");
+  EXPECT_EQ(list.paths, (std::vector<std::string>{"/d/a", "/d/b"}));
+  EXPECT_EQ(LeftOut(list), (std::vector<std::string>{
+                               "http://h/w|不是本地文件|0", "file:///d/x%0Ay|文件名含有换行符|1",
+                               "http://h/z|不是本地文件|1", "file:///d/%|无效的百分号转义|2"}));
 }
 
 }  // namespace

@@ -17,11 +17,11 @@ class FileListData final : public DraggedData {
 
   bool Offers(DropKind kind) override { return kind == DropKind::Files; }
   std::optional<Text> ReadText(DropKind) override { return std::nullopt; }
-  std::optional<std::vector<Text>> ReadFileList() override {
-    std::vector<Text> texts;
-    texts.reserve(paths_.size());
-    for (const std::string& path : paths_) texts.push_back(Text::FromBytes(path));
-    return texts;
+  std::optional<DroppedFiles> ReadFileList() override {
+    DroppedFiles files;
+    files.paths.reserve(paths_.size());
+    for (const std::string& path : paths_) files.paths.push_back(Text::FromBytes(path));
+    return files;
   }
 
  private:

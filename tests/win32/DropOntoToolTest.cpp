@@ -161,5 +161,32 @@ TEST_F(DropOntoTool, ReadsTheEditBoxAfreshAtEveryDrop) {
   EXPECT_EQ(folder.Tree(), (std::vector<std::string>{"a.png=a", "b.jpg=b"}));
 }
 
+TEST_F(DropOntoTool, NamesEachPathItCouldNotRenameAndWhy) {
+  TempFolder folder;
+  folder.MakeFile("ok.txt", "ok");
+  folder.MakeFile("held.txt", "held");
+  // Held open without sharing, as a program working on it would.
+  HANDLE held = CreateFileA(folder.Path("held.txt").c_str(), GENERIC_READ, 0, nullptr,
+                            OPEN_EXISTING, 0, nullptr);
+  ASSERT_NE(held, INVALID_HANDLE_VALUE);
+  tool->TypeIntoEditBox("png");
+  const DropSeen seen = DropFiles(folder, {"ok.txt", "gone.txt", "held.txt"});
+  CloseHandle(held);
+  EXPECT_EQ(seen.notice, "改名完毕！\r\n其中 2 个未能改名。\r\n\r\n" + folder.Path("gone.txt") +
+                             "：找不到文件。\r\n" + folder.Path("held.txt") + "：共享冲突。");
+  EXPECT_EQ(folder.Tree(), (std::vector<std::string>{"held.txt=held", "ok.png=ok"}));
+}
+
+TEST_F(DropOntoTool, RefusesASuffixThatWouldMoveFilesIntoTheFolderBeside) {
+  TempFolder folder;
+  folder.MakeFolder("a");
+  folder.MakeFile("a.txt", "a");
+  tool->TypeIntoEditBox("\\x");
+  const DropSeen seen = DropFiles(folder, {"a.txt"});
+  EXPECT_EQ(seen.notice, "改名完毕！\r\n其中 1 个未能改名。\r\n\r\n" + folder.Path("a.txt") +
+                             "：新后缀不能含有路径分隔符");
+  EXPECT_EQ(folder.Tree(), (std::vector<std::string>{"a.txt=a", "a/"}));
+}
+
 }  // namespace
 }  // namespace batch

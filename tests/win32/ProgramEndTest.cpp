@@ -75,7 +75,8 @@ TEST(ProgramEnd, WithdrawsTheDropRegistrationThenRunsExitRoutinesThenShutsOleDow
   shell.RegisterComponentType(ComponentType::Label, &Win32Label::Create);
   shell.RegisterComponentType(ComponentType::EditBox, &Win32EditBox::Create);
   shell.RegisterComponentType(ComponentType::DropTarget, &WatchedDropTarget);
-  shell.RegisterHandler(kAttachDropTargetHandler, [&shell](TextRef) { AttachDropTarget(shell); });
+  shell.RegisterHandler(kAttachDropTargetHandler,
+                        [&shell](TextRef, std::span<const LeftOutPath>) { AttachDropTarget(shell); });
   shell.InitRuntime();
   shell.RegisterExitRoutine(&LogExitRoutine);
   shell.LoadStartWindow(kMainWindowId);

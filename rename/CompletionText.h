@@ -1,0 +1,41 @@
+#pragma once
+// What the box at the end of a drop says: that the drop is done and, when
+// some paths were not renamed, how many, which and why.
+
+#include <cstdint>
+#include <vector>
+
+#include "text/Text.h"
+
+namespace batch {
+
+inline constexpr const char* kCompletionCaption = "信息：";
+
+// A path that was not renamed, as dropped, and why.
+struct Failure {
+  Text path;
+  Text reason;
+};
+
+// The paths of one drop that were not renamed: every one is counted, and the
+// first kListed of them are kept in list order, so that a drop of thousands
+// of failures holds only a few texts.
+class FailureList {
+ public:
+  static constexpr std::int32_t kListed = 10;
+
+  void Add(TextRef path, TextRef reason);
+  std::int32_t Count() const { return count_; }
+  const std::vector<Failure>& Listed() const { return listed_; }
+
+ private:
+  std::int32_t count_ = 0;
+  std::vector<Failure> listed_;
+};
+
+// "改名完毕！" alone when nothing failed. Otherwise, in lines ended by CR LF:
+// "改名完毕！", "其中 N 个未能改名。", an empty line, "<path>：<reason>" for
+// each listed failure, and "……另有 M 个未列出。" for the rest, if any.
+Text CompletionText(const FailureList& failures);
+
+}  // namespace batch
