@@ -21,6 +21,8 @@ void ExpectStems(PathRule rule, std::initializer_list<StemCase> cases) {
   }
 }
 
+// Before the program installs its code page's lead bytes, Windows paths
+// follow the plain two-byte rule: every byte from 0x80 up leads.
 TEST(SuffixStem, WindowsPathsWithTheTwoByteRule) {
   ExpectStems(kWindowsPaths, {
       {"C:\\d\\name.txt", "C:\\d\\name."},
@@ -43,6 +45,47 @@ TEST(SuffixStem, WindowsPathsWithTheTwoByteRule) {
   });
 }
 
+// Lead bytes as the Windows program installs them from its code page.
+LeadByteTable LeadBytes(std::initializer_list<std::pair<int, int>> ranges) {
+  LeadByteTable table{};
+  for (const auto& [first, last] : ranges) {
+    for (int byte = first; byte <= last; ++byte) table[byte] = true;
+  }
+  return table;
+}
+
+TEST(SuffixStem, WindowsPathsUnderTheCodePagesOwnLeadBytes) {
+  const struct {
+    const char* codePage;
+    LeadByteTable leadBytes;
+    std::initializer_list<StemCase> stems;
+  } pages[] = {
+      {"936", LeadBytes({{0x81, 0xFE}}), {
+           // "€" is one byte of its own: the separator after it counts.
+           {"C:\\e\\d.x\x80\\readme", "C:\\e\\d.x\x80\\readme."},
+           {"C:\\d\\x\x80.txt", "C:\\d\\x\x80."},
+           {"C:\\a.b\xD5\x5C" "c", "C:\\a."},
+           // Windows takes a slash for a separator too.
+           {"C:/e/dir.d/readme", "C:/e/dir.d/readme."},
+           {"C:\\e/dir.d\\a.txt", "C:\\e/dir.d\\a."},
+       }},
+      {"1252", LeadBytes({}), {
+           {"C:\\d\\r\xE9sum\xE9.docx", "C:\\d\\r\xE9sum\xE9."},
+       }},
+      {"932", LeadBytes({{0x81, 0x9F}, {0xE0, 0xFC}}), {
+           // Half-width katakana are single bytes; 0x83 0x5C is one character.
+           {"C:\\d\\\xB1.txt", "C:\\d\\\xB1."},
+           {"C:\\d\\\x83\x5C.txt", "C:\\d\\\x83\x5C."},
+       }},
+  };
+  for (const auto& page : pages) {
+    SCOPED_TRACE(page.codePage);
+    const LeadByteTable* previous = InstallLeadBytes(&page.leadBytes);
+    ExpectStems(kWindowsPaths, page.stems);
+    InstallLeadBytes(previous);
+  }
+}
+
 TEST(SuffixStem, PosixPathsWithPlainBytes) {
   ExpectStems(kPosixPaths, {
       {"/d/name.txt", "/d/name."},
@@ -60,7 +103,7 @@ TEST(SuffixStem, PosixPathsWithPlainBytes) {
 
 TEST(SuffixStem, LeavesThePathUnchanged) {
   const Text path = Text::FromBytes("C:\\d\\a.txt");
-  const Text stem = SuffixStem(path);
+  const Text stem = SuffixStem(path, kWindowsPaths);
   EXPECT_EQ(path.View(), "C:\\d\\a.txt");
   EXPECT_EQ(stem.View(), "C:\\d\\a.");
 }
