@@ -68,7 +68,7 @@ TextRef RefTo(const std::string& text) { return text.empty() ? TextRef() : TextR
 
 void CheckSearches(const Input& input) {
   const std::optional<std::int32_t> starts[] = {std::nullopt, input.number};
-  for (const CharRule rule : {CharRule::TwoByte, CharRule::PlainBytes}) {
+  for (const CharRule rule : {CharRule::TwoByte, CharRule::PlainBytes, CharRule::CodePageLeadBytes}) {
     for (const bool ignoreCase : {false, true}) {
       for (const auto start : starts) {
         const TextRef searched = RefTo(input.searched);
@@ -103,8 +103,11 @@ void CheckCutsAndStems(const Input& input) {
 void CheckTextOperations(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return;
   const Input input = Decode(data, size);
+  // The code page's own rule is checked with code page 936's lead bytes.
+  const LeadByteTable* previous = InstallLeadBytes(&reference::kLeadBytes936);
   CheckSearches(input);
   CheckCutsAndStems(input);
+  InstallLeadBytes(previous);
 }
 
 }  // namespace batch

@@ -3,14 +3,25 @@
 #include <algorithm>
 
 namespace batch::reference {
+
+// Code page 936's lead bytes: 0x81 to 0xFE.
+const LeadByteTable kLeadBytes936 = [] {
+  LeadByteTable table{};
+  for (int byte = 0x81; byte <= 0xFE; ++byte) table[byte] = true;
+  return table;
+}();
+
 namespace {
 
 using Index = std::int64_t;  // wide enough for any start position minus one
 
+
 char Folded(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
 bool StartsPair(const std::string& text, Index i, CharRule rule) {
-  return rule == CharRule::TwoByte && static_cast<unsigned char>(text[i]) >= 0x80;
+  const auto byte = static_cast<unsigned char>(text[i]);
+  if (rule == CharRule::CodePageLeadBytes) return kLeadBytes936[byte];
+  return rule == CharRule::TwoByte && byte >= 0x80;
 }
 
 bool MatchesAt(const std::string& searched, Index at, const std::string& sought,
@@ -70,7 +81,7 @@ std::string Stem(const std::string& path, PathRule rule) {
   std::optional<std::size_t> lastSeparator;
   std::optional<std::size_t> lastDot;
   for (std::size_t i = 0; i < path.size(); ++i) {
-    if (path[i] == rule.separator) lastSeparator = i;
+    if (path[i] == rule.separator || path[i] == rule.otherSeparator) lastSeparator = i;
     if (path[i] == '.') lastDot = i;
     if (StartsPair(path, static_cast<Index>(i), rule.characters)) ++i;
   }

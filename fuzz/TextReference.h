@@ -10,6 +10,9 @@
 
 namespace batch::reference {
 
+// The lead bytes that the checks install for CharRule::CodePageLeadBytes.
+extern const LeadByteTable kLeadBytes936;
+
 std::int32_t Find(const std::string& searched, const std::string& sought,
                   std::optional<std::int32_t> start, bool ignoreCase, CharRule rule,
                   bool reverse);

@@ -26,9 +26,7 @@ bool SameNameIgnoringAsciiCase(TextRef a, TextRef b, CharRule rule) {
 // A suffix is part of a name. '/' separates everywhere, and on Windows a
 // colon names a drive or a data stream; neither byte is ever part of a
 // two-byte character. A backslash separates too, unless it is the second
-// byte of a character: after a first byte of 0x81 to 0xFE, as code page 936
-// has them. (0x80 and 0xFF are characters of their own there, so a
-// backslash after them is a separator, whatever the searches assume.)
+// byte of a character, by the code page's own lead bytes.
 bool NamesAPath(TextRef suffix, PathRule paths) {
   const std::string_view bytes = suffix.View();
   if (bytes.find('/') != std::string_view::npos) return true;
@@ -37,7 +35,7 @@ bool NamesAPath(TextRef suffix, PathRule paths) {
   for (std::size_t i = 0; i < bytes.size(); ++i) {
     const auto byte = static_cast<unsigned char>(bytes[i]);
     if (byte == '\\') return true;
-    if (byte >= 0x81 && byte <= 0xFE) ++i;  // its second byte belongs to it
+    if (StartsTwoByteCharacter(byte, paths.characters)) ++i;  // its second byte belongs to it
   }
   return false;
 }

@@ -9,14 +9,16 @@ namespace batch {
 
 struct PathRule {
   char separator;
+  char otherSeparator;  // the same as `separator` where there is only one
   CharRule characters;
   bool namesIgnoreAsciiCase;
 };
 
-// Windows: backslash, double-byte ANSI code pages, case-blind names.
-inline constexpr PathRule kWindowsPaths{'\\', CharRule::TwoByte, true};
+// Windows: backslash, and slash, which Windows takes as a separator too; the
+// lead bytes of the system's code page; case-blind names.
+inline constexpr PathRule kWindowsPaths{'\\', '/', CharRule::CodePageLeadBytes, true};
 // Linux: slash, and '.' or '/' never occur inside a character.
-inline constexpr PathRule kPosixPaths{'/', CharRule::PlainBytes, false};
+inline constexpr PathRule kPosixPaths{'/', '/', CharRule::PlainBytes, false};
 
 // The path up to and including the dot that starts its suffix; with no dot
 // in the last name, the whole path followed by a dot. Never empty.

@@ -4,6 +4,14 @@
 
 namespace batch {
 
+namespace detail {
+const LeadByteTable* installedLeadBytes = nullptr;
+}  // namespace detail
+
+const LeadByteTable* InstallLeadBytes(const LeadByteTable* table) noexcept {
+  return std::exchange(detail::installedLeadBytes, table);
+}
+
 Text Text::FromBytes(std::string_view bytes) {
   const std::size_t end = std::min(bytes.find('\0'), bytes.size());
   return Build(ClaimTextLength(static_cast<std::int64_t>(end)),

@@ -7,6 +7,7 @@
 // Every operation that yields a Text hands back a new value that the caller
 // owns; no operation changes, keeps or releases its arguments.
 
+#include <array>
 #include <cstdint>
 #include <cstring>
 #include <initializer_list>
@@ -79,11 +80,35 @@ enum class CharRule {
   // Every byte is a character of its own (UTF-8 and the other Linux
   // encodings, in which '.' and '/' never occur inside a character).
   PlainBytes,
+  // The lead bytes of the system's own code page, as the platform installed
+  // them (InstallLeadBytes). In code page 936 that is 0x81 to 0xFE, so "€"
+  // (0x80) stands alone; in a single-byte code page no byte leads. Until a
+  // table is installed this is the TwoByte rule.
+  CodePageLeadBytes,
 };
 
+// Which of the 256 byte values start a two-byte character.
+using LeadByteTable = std::array<bool, 256>;
+
+// Installs the table that CodePageLeadBytes consults, once at start, and
+// returns the one it replaces; nullptr goes back to the TwoByte rule. The
+// table must outlive its use.
+const LeadByteTable* InstallLeadBytes(const LeadByteTable* table) noexcept;
+
+namespace detail {
+extern const LeadByteTable* installedLeadBytes;
+}  // namespace detail
+
 // Whether `byte` is the first byte of a two-byte character under `rule`.
-constexpr bool StartsTwoByteCharacter(unsigned char byte, CharRule rule) {
-  return rule == CharRule::TwoByte && byte >= 0x80;
+inline bool StartsTwoByteCharacter(unsigned char byte, CharRule rule) {
+  switch (rule) {
+    case CharRule::PlainBytes: return false;
+    case CharRule::CodePageLeadBytes:
+      if (detail::installedLeadBytes != nullptr) return (*detail::installedLeadBytes)[byte];
+      [[fallthrough]];
+    case CharRule::TwoByte: return byte >= 0x80;
+  }
+  return false;
 }
 
 // A-Z as a-z, every other byte as it is: the only case folding done anywhere,

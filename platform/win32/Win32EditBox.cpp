@@ -141,7 +141,7 @@ LRESULT Win32EditBox::Char(WPARAM wParam, LPARAM lParam) {
 
 LRESULT Win32EditBox::Paste() {
   const std::string text = ClipboardText(hwnd_);
-  const std::int32_t fit = BytesThatFit(text.c_str(), settings_.maxBytes - KeptBytes(), CharRule::TwoByte);
+  const std::int32_t fit = BytesThatFit(text.c_str(), settings_.maxBytes - KeptBytes(), CharRule::CodePageLeadBytes);
   if (fit == static_cast<std::int32_t>(text.size())) {
     return CallWindowProcA(editProc_, hwnd_, WM_PASTE, 0, 0);
   }

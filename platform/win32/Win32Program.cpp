@@ -4,6 +4,7 @@
 
 #include "platform/win32/MessageBoxNotice.h"
 #include "platform/win32/OleDropTarget.h"
+#include "platform/win32/Win32CodePage.h"
 #include "platform/win32/Win32EditBox.h"
 #include "platform/win32/Win32FileSystem.h"
 #include "platform/win32/Win32Label.h"
@@ -16,6 +17,8 @@ namespace batch {
 int RunWin32Program() {
   // No "insert a disk" or "cannot open" prompts: file operations just fail.
   SetErrorMode(SetErrorMode(0) | SEM_FAILCRITICALERRORS | SEM_NOOPENFILEERRORBOX);
+  // Paths are cut at separators and dots by the code page's own lead bytes.
+  InstallLeadBytes(&SystemLeadBytes());
 
   Win32FileSystem files;
   MessageBoxNotice completion;

@@ -5,7 +5,7 @@ namespace {
 
 std::int32_t CharacterSize(unsigned char lead, CharRule rule) {
   if (lead < 0x80) return 1;
-  if (rule == CharRule::TwoByte) return 2;
+  if (rule != CharRule::PlainBytes) return StartsTwoByteCharacter(lead, rule) ? 2 : 1;
   if (lead >= 0xF0) return 4;
   if (lead >= 0xE0) return 3;
   return lead >= 0xC0 ? 2 : 1;

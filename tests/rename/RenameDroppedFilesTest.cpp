@@ -10,6 +10,7 @@
 
 #include "rename/RenameDroppedFiles.h"
 #include "tests/support/FatalTrap.h"
+#include "tests/support/LeadBytes.h"
 
 namespace batch {
 namespace {
@@ -294,6 +295,8 @@ const FailureCase kFailures[] = {
 };
 
 TEST(RenameDroppedFiles, NamesEveryPathNotRenamedAndWhy) {
+  // Windows paths by code page 936's own lead bytes, as the program has them.
+  const testing::ScopedLeadBytes cp936(testing::kCodePage936);
   for (const FailureCase& c : kFailures) {
     SCOPED_TRACE(c.name);
     FakeFileSystem files(c.before, c.locked, c.appearing);

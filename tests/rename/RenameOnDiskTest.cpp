@@ -22,6 +22,10 @@
 #endif
 
 #include "platform/NativeFileSystem.h"
+#ifdef _WIN32
+#include "platform/win32/Win32CodePage.h"
+#include "tests/support/LeadBytes.h"
+#endif
 #include "rename/RenameDroppedFiles.h"
 #include "tests/support/TempFolder.h"
 
@@ -93,6 +97,11 @@ const std::vector<DiskCase> kCases = {
     {"wildcards are plain characters", {"a.txt=T", "a.p=P"}, {"a.txt"}, "?", {"a.?=T", "a.p=P"}},
 #endif
 };
+
+#ifdef _WIN32
+// The system's lead bytes, installed as the Windows program does at start.
+const testing::ScopedLeadBytes systemLeadBytes(SystemLeadBytes());
+#endif
 
 TEST(RenameOnDisk, RenamesRealFilesAndFolders) {
   for (const DiskCase& c : kCases) {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/LeadBytes.h"
 #include "text/PathRule.h"
 
 namespace batch {
@@ -21,6 +22,8 @@ void ExpectStems(PathRule rule, std::initializer_list<StemCase> cases) {
   }
 }
 
+// Before the program installs its code page's lead bytes, Windows paths
+// follow the plain two-byte rule: every byte from 0x80 up leads.
 TEST(SuffixStem, WindowsPathsWithTheTwoByteRule) {
   ExpectStems(kWindowsPaths, {
       {"C:\\d\\name.txt", "C:\\d\\name."},
@@ -41,6 +44,37 @@ TEST(SuffixStem, WindowsPathsWithTheTwoByteRule) {
       // A byte taken as a first byte hides the dot after it.
       {"C:\\d\\x\x80.txt", "C:\\d\\x\x80.txt."},
   });
+}
+
+TEST(SuffixStem, WindowsPathsUnderTheCodePagesOwnLeadBytes) {
+  const struct {
+    const char* codePage;
+    LeadByteTable leadBytes;
+    std::initializer_list<StemCase> stems;
+  } pages[] = {
+      {"936", testing::kCodePage936, {
+           // "€" is one byte of its own: the separator after it counts.
+           {"C:\\e\\d.x\x80\\readme", "C:\\e\\d.x\x80\\readme."},
+           {"C:\\d\\x\x80.txt", "C:\\d\\x\x80."},
+           {"C:\\a.b\xD5\x5C" "c", "C:\\a."},
+           // Windows takes a slash for a separator too.
+           {"C:/e/dir.d/readme", "C:/e/dir.d/readme."},
+           {"C:\\e/dir.d\\a.txt", "C:\\e/dir.d\\a."},
+       }},
+      {"1252", testing::LeadBytes({}), {
+           {"C:\\d\\r\xE9sum\xE9.docx", "C:\\d\\r\xE9sum\xE9."},
+       }},
+      {"932", testing::LeadBytes({{0x81, 0x9F}, {0xE0, 0xFC}}), {
+           // Half-width katakana are single bytes; 0x83 0x5C is one character.
+           {"C:\\d\\\xB1.txt", "C:\\d\\\xB1."},
+           {"C:\\d\\\x83\x5C.txt", "C:\\d\\\x83\x5C."},
+       }},
+  };
+  for (const auto& page : pages) {
+    SCOPED_TRACE(page.codePage);
+    const testing::ScopedLeadBytes installed(page.leadBytes);
+    ExpectStems(kWindowsPaths, page.stems);
+  }
 }
 
 TEST(SuffixStem, PosixPathsWithPlainBytes) {
