@@ -13,6 +13,9 @@ inline constexpr const char* kNotAFullPath = "不是完整路径";
 inline constexpr const char* kLineBreakInPath = "路径含有换行符";
 inline constexpr const char* kNameEndsInDotOrSpace = "路径中有以点或空格结尾的名称";
 inline constexpr const char* kDeviceName = "文件名是设备名";
+// For the drop reader: the path has characters the ANSI code page cannot
+// hold, so no ANSI call can name exactly that file.
+inline constexpr const char* kNotInCodePage = "路径含有当前代码页无法表示的字符";
 
 // The reason why `path` may not be renamed, or nullptr when it may. A path
 // may be renamed when it is full (a drive letter, a colon and a separator,

@@ -1,6 +1,9 @@
 #include "platform/win32/OleDraggedData.h"
 
 #include <cstring>
+#include <string>
+
+#include "rename/WindowsPathCheck.h"
 
 namespace batch {
 namespace {
@@ -34,6 +37,27 @@ CLIPFORMAT FormatOf(DropKind kind) {
     case DropKind::Files: return CF_HDROP;
   }
   return 0;
+}
+
+// The path as the source gave it, in UTF-16.
+std::wstring ExactPath(HDROP list, UINT index) {
+  std::wstring path(DragQueryFileW(list, index, nullptr, 0), L'\0');
+  DragQueryFileW(list, index, path.data(), static_cast<UINT>(path.size() + 1));
+  return path;
+}
+
+// Whether the code page holds `exact` as exactly these bytes, with no
+// character replaced by a default or a look-alike.
+bool SameInCodePage(const std::wstring& exact, TextRef ansi) {
+  if (exact.empty()) return ansi.IsEmpty();
+  const auto length = static_cast<int>(exact.size());
+  const int size = WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, exact.data(), length, nullptr, 0,
+                                       nullptr, nullptr);
+  std::string converted(static_cast<std::size_t>(size), '\0');
+  BOOL usedDefault = FALSE;
+  WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, exact.data(), length, converted.data(), size,
+                      nullptr, &usedDefault);
+  return !usedDefault && converted == ansi.View();
 }
 
 }  // namespace
@@ -75,9 +99,19 @@ DroppedFiles ReadDroppedPaths(HDROP list) {
   files.paths.reserve(count);
   for (UINT index = 0; index < count; ++index) {
     const UINT length = DragQueryFileA(list, index, nullptr, 0);
-    files.paths.push_back(Text::Build(ClaimTextLength(length), [&](char* buffer) {
+    Text path = Text::Build(ClaimTextLength(length), [&](char* buffer) {
       DragQueryFileA(list, index, buffer, length + 1);
-    }));
+    });
+    // The ANSI path may be the system's best fit for a name the code page
+    // cannot hold: "câte" read as "cate" would rename another file.
+    const char* problem = SameInCodePage(ExactPath(list, index), path) ? WindowsPathProblem(path)
+                                                                        : kNotInCodePage;
+    if (problem != nullptr) {
+      const auto before = static_cast<std::int32_t>(files.paths.size());
+      files.leftOut.push_back({std::move(path), Text::FromBytes(problem), before});
+    } else {
+      files.paths.push_back(std::move(path));
+    }
   }
   return files;
 }

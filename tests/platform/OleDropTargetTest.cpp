@@ -10,6 +10,7 @@
 
 #include "platform/win32/OleDraggedData.h"
 #include "platform/win32/OleDropTarget.h"
+#include "rename/WindowsPathCheck.h"
 #include "tests/support/OleDragSource.h"
 
 namespace batch {
@@ -60,6 +61,43 @@ TEST(ReadDroppedPaths, ReadsEveryPathWholeInListOrder) {
     EXPECT_TRUE(files.leftOut.empty());
   }
   EXPECT_GT(longPath.size(), 260u);
+}
+
+// A shell's UTF-16 list: what code page 936 cannot hold exactly, and what
+// Win32 would resolve to another file, is left out with its reason and its
+// place; the rest arrives as ANSI bytes.
+TEST(ReadDroppedPaths, LeavesOutWhatNoAnsiPathNamesExactly) {
+  const std::vector<std::wstring> dropped = {
+      L"C:\\d\\c\u00e2te.txt",       // best fit: cate.txt
+      L"C:\\d\\\u6587.txt",         // 文: in the code page
+      L"C:\\d\\file\u00b2.txt",     // best fit: file2.txt
+      L"C:\\d\\\U0001F600.txt",     // no fit at all: ?
+      L"C:\\e\\d.x\u20ac\\readme",  // €: the one-byte 0x80
+      L"C:/e/dir.d/readme",
+      L"rel.txt",
+      L"C:\\d\\a\r\nb.txt",
+      L"C:\\d\\a.txt.",
+      L"C:\\d\\sp.txt ",
+      L"C:\\d\\aux.txt",
+  };
+  const std::vector<std::string> paths = {"C:\\d\\\xCE\xC4.txt", "C:\\e\\d.x\x80\\readme",
+                                          "C:/e/dir.d/readme"};
+  const std::vector<std::pair<std::string, std::int32_t>> leftOut = {
+      {kNotInCodePage, 0},        {kNotInCodePage, 1},        {kNotInCodePage, 1},
+      {kNotAFullPath, 3},         {kLineBreakInPath, 3},      {kNameEndsInDotOrSpace, 3},
+      {kNameEndsInDotOrSpace, 3}, {kDeviceName, 3},
+  };
+  HGLOBAL block = NewDropFiles(dropped);
+  const DroppedFiles files = ReadDroppedPaths(static_cast<HDROP>(block));
+  GlobalFree(block);
+  std::vector<std::string> read;
+  for (const Text& path : files.paths) read.emplace_back(path.View());
+  EXPECT_EQ(read, paths);
+  std::vector<std::pair<std::string, std::int32_t>> reasons;
+  for (const LeftOutPath& item : files.leftOut) reasons.emplace_back(item.reason.View(), item.position);
+  EXPECT_EQ(reasons, leftOut);
+  ASSERT_FALSE(files.leftOut.empty());
+  EXPECT_EQ(files.leftOut[0].item.View(), "C:\\d\\cate.txt");  // named as the code page shows it
 }
 
 TEST(OleDropTargetIdentity, AnswersOnlyForItsTwoInterfaces) {

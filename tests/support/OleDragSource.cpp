@@ -117,20 +117,30 @@ void HoldKeys(bool control, bool shift) {
 
 }  // namespace
 
-HGLOBAL NewDropFiles(const std::vector<std::string>& paths) {
-  std::string list;
-  for (const std::string& path : paths) list += path + '\0';
-  list += '\0';
-  HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, sizeof(DROPFILES) + list.size());
+// Each path followed by its zero, and one more zero after the last.
+template <class Char>
+HGLOBAL DropFilesOf(const std::vector<std::basic_string<Char>>& paths) {
+  std::basic_string<Char> list;
+  for (const auto& path : paths) list += path + Char{0};
+  list += Char{0};
+  const std::size_t bytes = list.size() * sizeof(Char);
+  HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, sizeof(DROPFILES) + bytes);
   auto* header = static_cast<DROPFILES*>(GlobalLock(block));
   header->pFiles = sizeof(DROPFILES);
-  header->fWide = FALSE;
-  std::memcpy(reinterpret_cast<char*>(header) + sizeof(DROPFILES), list.data(), list.size());
+  header->fWide = sizeof(Char) > 1;
+  std::memcpy(reinterpret_cast<char*>(header) + sizeof(DROPFILES), list.data(), bytes);
   GlobalUnlock(block);
   return block;
 }
 
+HGLOBAL NewDropFiles(const std::vector<std::string>& paths) { return DropFilesOf(paths); }
+HGLOBAL NewDropFiles(const std::vector<std::wstring>& paths) { return DropFilesOf(paths); }
+
 IDataObject* NewFileListData(const std::vector<std::string>& paths) {
+  return new OneFormatData(CF_HDROP, NewDropFiles(paths));
+}
+
+IDataObject* NewFileListData(const std::vector<std::wstring>& paths) {
   return new OneFormatData(CF_HDROP, NewDropFiles(paths));
 }
 

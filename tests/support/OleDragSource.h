@@ -10,11 +10,14 @@
 
 namespace batch::testing {
 
-// A DROPFILES block of ANSI paths, as a shell would hand it over.
+// A DROPFILES block of ANSI paths, or of UTF-16 paths as Windows' own
+// shell hands them over.
 HGLOBAL NewDropFiles(const std::vector<std::string>& paths);
+HGLOBAL NewDropFiles(const std::vector<std::wstring>& paths);
 
 // Data objects with one reference, the caller's.
 IDataObject* NewFileListData(const std::vector<std::string>& paths);
+IDataObject* NewFileListData(const std::vector<std::wstring>& paths);
 IDataObject* NewTextData(const std::string& text);
 // Says it has a file list as a memory block, but delivers a stream.
 IDataObject* NewFileListStream(const std::vector<std::string>& paths);
