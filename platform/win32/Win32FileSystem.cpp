@@ -1,8 +1,12 @@
 #include "platform/win32/Win32FileSystem.h"
 
+#include "text/PathRule.h"
+
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <string>
 #include <string_view>
 
 namespace batch {
@@ -25,6 +29,34 @@ Text SystemMessage(DWORD error) {
   return Text::FromBytes(std::string_view(message, length));
 }
 
+// Equal but for the case of ASCII letters, byte for byte.
+bool SameButForCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (FoldAsciiCase(a[i]) != FoldAsciiCase(b[i])) return false;
+  }
+  return true;
+}
+
+// The name that the folder holds for `path` now, as the directory search
+// spells it; empty when there is none.
+std::string NameOnDisk(TextRef path) {
+  WIN32_FIND_DATAA found;
+  HANDLE search = FindFirstFileA(path.Bytes(), &found);
+  if (search == INVALID_HANDLE_VALUE) return {};
+  FindClose(search);
+  return found.cFileName;
+}
+
+// The last name of a path, after its last separator.
+std::string_view LastName(TextRef path) {
+  std::int32_t last = 0;
+  for (const char* separator : {"\\", "/"}) {
+    last = std::max(last, FindTextReverse(path, separator, std::nullopt, false, kWindowsPaths.characters));
+  }
+  return path.View().substr(static_cast<std::size_t>(last));
+}
+
 }  // namespace
 
 bool Win32FileSystem::FileExists(TextRef path) {
@@ -42,7 +74,15 @@ bool Win32FileSystem::SameEntry(TextRef, TextRef) {
 }
 
 MoveResult Win32FileSystem::RenameFile(TextRef from, TextRef to) {
-  if (MoveFileA(from.Bytes(), to.Bytes()) != FALSE) return {MoveStatus::Moved, {}};
+  if (MoveFileA(from.Bytes(), to.Bytes()) != FALSE) {
+    // A change of letter case alone may be reported done and not be (Wine
+    // leaves the name as it was): only the folder's own spelling tells.
+    const bool caseOnly = from.View() != to.View() && SameButForCase(from.View(), to.View());
+    if (caseOnly && NameOnDisk(to) != LastName(to)) {
+      return {MoveStatus::Failed, Text::FromBytes(kCaseNotChanged)};
+    }
+    return {MoveStatus::Moved, {}};
+  }
   // A taken name is the renaming's to answer, with another dot.
   const DWORD error = GetLastError();
   if (error == ERROR_ALREADY_EXISTS || error == ERROR_FILE_EXISTS) return {MoveStatus::TargetTaken, {}};

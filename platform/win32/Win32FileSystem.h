@@ -7,6 +7,9 @@
 
 namespace batch {
 
+// Why a change of letter case alone counts as not done.
+inline constexpr const char* kCaseNotChanged = "文件系统没有改变名称的大小写";
+
 class Win32FileSystem final : public FileSystem {
  public:
   bool FileExists(TextRef path) override;

@@ -55,6 +55,9 @@ TEST(Win32RenameFile, MovesFilesAndFoldersButNeverOntoAnEntry) {
       {"a.txt", "no\\x", MoveStatus::Failed, "找不到路径。"},
       {"a.txt", "\xD5\x5C.png", MoveStatus::Moved, ""},
       {"d", "d.png", MoveStatus::Moved, ""},
+      // Wine reports a change of case alone as done and keeps the old name:
+      // the folder's own spelling shows it.
+      {"b.txt", "B.TXT", MoveStatus::Failed, "文件系统没有改变名称的大小写"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.to);
