@@ -15,15 +15,17 @@ add_test(NAME wine_server.stop
 set_tests_properties(wine_server.start PROPERTIES FIXTURES_SETUP wine_server)
 set_tests_properties(wine_server.stop PROPERTIES FIXTURES_CLEANUP wine_server)
 
-# add_wine_desktop_test(<name> SOURCES <files...> LIBS <targets...> STARTS <programs...>)
+# add_wine_desktop_test(<name> SOURCES <files...> LIBS <targets...> STARTS <programs...>
+#                       [LOCALES <locales...>])
 # A GoogleTest program <name>_tests that starts the STARTS programs and
 # drives them from outside, all in one virtual desktop of its own so that
 # they see each other's windows. It finds each program's path in a macro
 # named after it: batch-suffix is BATCH_SUFFIX_EXE. Such tests run one at a
 # time: every desktop lies on the one X display, whose pointer a drag moves
-# and whose keyboard focus a new window takes.
+# and whose keyboard focus a new window takes. Each of LOCALES runs the
+# program once more, as <name>.<locale>, in that locale's ANSI code page.
 function(add_wine_desktop_test name)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;LIBS;STARTS")
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;LIBS;STARTS;LOCALES")
   set(driver ${name}_tests)
   add_executable(${driver} ${arg_SOURCES})
   target_link_libraries(${driver} PRIVATE ${arg_LIBS} GTest::gtest_main)
@@ -33,11 +35,20 @@ function(add_wine_desktop_test name)
     target_compile_definitions(${driver} PRIVATE ${macro}="$<TARGET_FILE:${program}>")
   endforeach()
   add_dependencies(${driver} ${arg_STARTS})
-  add_test(NAME ${name}
-    COMMAND ${CMAKE_SOURCE_DIR}/scripts/wine-desktop-test.sh ${BATCH_SUFFIX_WINEPREFIX}
-            $<TARGET_FILE:${driver}>)
-  set_tests_properties(${name} PROPERTIES
-    LABELS gui TIMEOUT 240 FIXTURES_REQUIRED wine_server RESOURCE_LOCK x_display)
+  foreach(locale "" ${arg_LOCALES})
+    set(test ${name})
+    if(locale)
+      set(test ${name}.${locale})
+    endif()
+    add_test(NAME ${test}
+      COMMAND ${CMAKE_SOURCE_DIR}/scripts/wine-desktop-test.sh ${BATCH_SUFFIX_WINEPREFIX}
+              $<TARGET_FILE:${driver}>)
+    set_tests_properties(${test} PROPERTIES
+      LABELS gui TIMEOUT 240 FIXTURES_REQUIRED wine_server RESOURCE_LOCK x_display)
+    if(locale)
+      set_tests_properties(${test} PROPERTIES ENVIRONMENT BATCH_WINE_LOCALE=${locale})
+    endif()
+  endforeach()
 endfunction()
 
 # add_import_check(<target>): the static .exe may import system DLLs only.

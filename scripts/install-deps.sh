@@ -2,7 +2,8 @@
 # Installs everything the build, the tool, the packages and the tests need on
 # Debian 12, and generates the zh_CN.UTF-8 locale that gives Wine the code
 # page 936 (libc-l10n: the system's error texts in that language, as the tool
-# shows them).
+# shows them), plus ja_JP.UTF-8 (932) and en_US.UTF-8 (1252), under which the
+# Windows drop test runs once more.
 set -euo pipefail
 
 if [ "$(id -u)" -ne 0 ]; then
@@ -21,7 +22,11 @@ apt-get install -y --no-install-recommends \
   locales libc-l10n \
   dpkg-dev file lintian appstream desktop-file-utils
 
-if ! locale -a 2>/dev/null | grep -qi '^zh_CN\.utf8$'; then
-  grep -q '^zh_CN.UTF-8 UTF-8' /etc/locale.gen || echo 'zh_CN.UTF-8 UTF-8' >> /etc/locale.gen
-  locale-gen
-fi
+missing=0
+for name in zh_CN ja_JP en_US; do
+  if ! locale -a 2>/dev/null | grep -qi "^$name\.utf8\$"; then
+    grep -q "^$name.UTF-8 UTF-8" /etc/locale.gen || echo "$name.UTF-8 UTF-8" >> /etc/locale.gen
+    missing=1
+  fi
+done
+[ "$missing" = 0 ] || locale-gen

@@ -7,37 +7,25 @@
 
 #include <windows.h>
 
-#include <atomic>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
-#include "tests/support/OleDragSource.h"
-#include "tests/support/RunningTool.h"
+#include "tests/support/DragOntoTool.h"
 #include "tests/support/TempFolder.h"
-#include "tests/support/Wait.h"
 
 namespace batch {
 namespace {
 
-using testing::DragOutcome;
+using testing::DropSeen;
+using testing::Keys;
+using testing::kNoticeCaption;
 using testing::RunningTool;
 using testing::TempFolder;
 
-constexpr const char* kNoticeCaption = "信息：";
 constexpr const char* kDone = "改名完毕！";
 constexpr const char* kSeal = "\xD5\x5C";  // 誠: its second byte is a backslash
 constexpr DWORD kCopy = DROPEFFECT_COPY, kMove = DROPEFFECT_MOVE, kLink = DROPEFFECT_LINK;
-
-struct Keys {
-  bool control = false, shift = false;
-};
-
-struct DropSeen {
-  DragOutcome drag;
-  std::optional<std::string> notice;  // the completion box's text, if one came
-};
 
 class DropOntoTool : public ::testing::Test {
  protected:
@@ -48,27 +36,8 @@ class DropOntoTool : public ::testing::Test {
     tool = nullptr;
   }
 
-  // Drags the data from a thread of its own, as another program would, while
-  // this thread answers the completion box the way a user does.
   static DropSeen Drag(IDataObject* data, DWORD allowed, Keys keys) {
-    std::atomic<bool> done = false;
-    DropSeen seen{};
-    const POINT over = tool->ClientPoint(340, 40);
-    std::thread source([&] {
-      OleInitialize(nullptr);
-      seen.drag = testing::DragAndDrop(data, over, allowed, keys.control, keys.shift);
-      OleUninitialize();
-      done = true;
-    });
-    // The source's drag returns only once the box is dismissed.
-    testing::WaitUntil([&] { return done || tool->BoxShown(kNoticeCaption); });
-    if (tool->BoxShown(kNoticeCaption)) {
-      seen.notice = tool->WaitForBox(kNoticeCaption);
-      tool->DismissBox(kNoticeCaption);
-    }
-    source.join();
-    data->Release();
-    return seen;
+    return testing::DragOnto(*tool, data, allowed, keys);
   }
 
   static DropSeen DropFiles(const TempFolder& folder, const std::vector<std::string>& dropped,

@@ -1,0 +1,31 @@
+#include "tests/support/DragOntoTool.h"
+
+#include <atomic>
+#include <thread>
+
+#include "tests/support/Wait.h"
+
+namespace batch::testing {
+
+DropSeen DragOnto(const RunningTool& tool, IDataObject* data, DWORD allowed, Keys keys) {
+  std::atomic<bool> done = false;
+  DropSeen seen{};
+  const POINT over = tool.ClientPoint(340, 40);
+  std::thread source([&] {
+    OleInitialize(nullptr);
+    seen.drag = DragAndDrop(data, over, allowed, keys.control, keys.shift);
+    OleUninitialize();
+    done = true;
+  });
+  // The source's drag returns only once the box is dismissed.
+  WaitUntil([&] { return done || tool.BoxShown(kNoticeCaption); });
+  if (tool.BoxShown(kNoticeCaption)) {
+    seen.notice = tool.WaitForBox(kNoticeCaption);
+    tool.DismissBox(kNoticeCaption);
+  }
+  source.join();
+  data->Release();
+  return seen;
+}
+
+}  // namespace batch::testing

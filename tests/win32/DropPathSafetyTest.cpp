@@ -1,0 +1,214 @@
+// Only the dropped file is renamed, in its own folder: batch-suffix.exe under
+// Wine, in whatever code page the run gives it (936, 932 or 1252), with real
+// files dragged as Windows' own shell drags them, in UTF-16. Paths that no
+// ANSI call names exactly, or that Win32 would resolve to another file, are
+// left alone. Every case checks the whole folder, names and contents.
+
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "tests/support/DragOntoTool.h"
+#include "tests/support/TempFolder.h"
+
+namespace batch {
+namespace {
+
+using testing::RunningTool;
+
+std::wstring Wide(const std::string& utf8) {
+  std::wstring wide(static_cast<std::size_t>(MultiByteToWideChar(CP_UTF8, 0, utf8.data(),
+                                                                 static_cast<int>(utf8.size()), nullptr, 0)),
+                    L'\0');
+  MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), wide.data(),
+                      static_cast<int>(wide.size()));
+  return wide;
+}
+
+std::string Utf8(const std::wstring& wide) {
+  std::string utf8(static_cast<std::size_t>(WideCharToMultiByte(
+                       CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), nullptr, 0, nullptr, nullptr)),
+                   '\0');
+  WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), utf8.data(),
+                      static_cast<int>(utf8.size()), nullptr, nullptr);
+  return utf8;
+}
+
+// A folder whose entries are named in UTF-16 and reached through \\?\, so
+// that names Win32 would otherwise rewrite (a trailing dot or space, a
+// device) are made and read exactly.
+class WideFolder {
+ public:
+  explicit WideFolder(const std::string& path) : root_(L"\\\\?\\" + Wide(path)) {}
+
+  // "name=content" makes a file, "name/" a folder.
+  void Lay(const std::vector<std::string>& entries) const {
+    for (const std::string& entry : entries) {
+      if (entry.back() == '/') {
+        CreateDirectoryW(Full(entry.substr(0, entry.size() - 1)).c_str(), nullptr);
+        continue;
+      }
+      const std::size_t equals = entry.find('=');
+      HANDLE file = CreateFileW(Full(entry.substr(0, equals)).c_str(), GENERIC_WRITE, 0, nullptr,
+                                CREATE_NEW, 0, nullptr);
+      const std::string content = entry.substr(equals + 1);
+      DWORD written = 0;
+      WriteFile(file, content.data(), static_cast<DWORD>(content.size()), &written, nullptr);
+      CloseHandle(file);
+    }
+  }
+
+  // Every entry, in the notation of Lay, sorted.
+  std::vector<std::string> Tree() const {
+    std::vector<std::string> entries;
+    List(L"", entries);
+    std::sort(entries.begin(), entries.end());
+    return entries;
+  }
+
+ private:
+  std::wstring Full(const std::string& relative) const {
+    std::wstring path = root_ + L"\\" + Wide(relative);
+    std::replace(path.begin(), path.end(), L'/', L'\\');
+    return path;
+  }
+
+  void List(const std::wstring& relative, std::vector<std::string>& entries) const {
+    WIN32_FIND_DATAW found;
+    HANDLE search = FindFirstFileW((root_ + L"\\" + relative + L"*").c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE) return;
+    do {
+      const std::wstring name = found.cFileName;
+      if (name == L"." || name == L"..") continue;
+      const std::wstring path = relative + name;
+      if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
+        entries.push_back(Utf8(path) + "/");
+        List(path + L"\\", entries);
+      } else {
+        entries.push_back(Utf8(path) + "=" + Read(path));
+      }
+    } while (FindNextFileW(search, &found));
+    FindClose(search);
+    for (std::string& entry : entries) std::replace(entry.begin(), entry.end(), '\\', '/');
+  }
+
+  std::string Read(const std::wstring& relative) const {
+    HANDLE file = CreateFileW((root_ + L"\\" + relative).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                              OPEN_EXISTING, 0, nullptr);
+    char bytes[64];
+    DWORD read = 0;
+    ReadFile(file, bytes, sizeof bytes, &read, nullptr);
+    CloseHandle(file);
+    return std::string(bytes, read);
+  }
+
+  std::wstring root_;
+};
+
+std::string ReadAll(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+struct PathCase {
+  const char* name;
+  std::vector<UINT> codePages;      // where the case applies; empty: every one
+  std::vector<std::string> before;  // UTF-8, in WideFolder's notation
+  // Dropped names, in the folder; one starting with '=' is dropped as it
+  // stands, and "~" stands for the folder's path.
+  std::vector<std::string> dropped;
+  std::vector<std::string> after;   // empty: the folder as it was
+  const char* reason;               // named in the box in code page 936; nullptr: no failure
+};
+
+std::wstring DroppedPath(const std::string& dropped, const std::string& folder) {
+  if (dropped[0] != '=') return Wide(folder + "\\" + dropped);
+  std::string path = dropped.substr(1);
+  if (const std::size_t at = path.find('~'); at != std::string::npos) path.replace(at, 1, folder);
+  return Wide(path);
+}
+
+class DropPathSafety : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { tool = new RunningTool(testing::ProgramPath(BATCH_SUFFIX_EXE)); }
+  static void TearDownTestSuite() {
+    EXPECT_EQ(tool->Close(), std::optional<DWORD>(0));
+    delete tool;
+    tool = nullptr;
+  }
+  static RunningTool* tool;
+};
+
+RunningTool* DropPathSafety::tool = nullptr;
+
+TEST_F(DropPathSafety, RenamesOnlyTheDroppedFileInItsOwnFolder) {
+  const UINT codePage = GetACP();
+  std::printf("code page %u\n", codePage);
+  // A file of the program's own folder, which relative paths would name.
+  const std::string ownFile = tool->WorkingFolder() + "rel.txt";
+  WideFolder(tool->WorkingFolder().substr(0, tool->WorkingFolder().size() - 1)).Lay({"rel.txt=mine"});
+
+  const PathCase cases[] = {
+      {"a name the code page cannot hold, beside its look-alike", {936, 932},
+       {"c\xC3\xA2te.txt=1", "cate.txt=2"}, {"c\xC3\xA2te.txt"}, {},
+       "路径含有当前代码页无法表示的字符"},
+      {"an emoji: no fit at all", {}, {"x\xF0\x9F\x98\x80.txt=1", "x.txt=2"},
+       {"x\xF0\x9F\x98\x80.txt"}, {}, "路径含有当前代码页无法表示的字符"},
+      {"forward slashes", {}, {"dir.d/", "dir.d/readme=R"}, {"=~/dir.d/readme"},
+       {"dir.d/", "dir.d/readme.png=R"}, nullptr},
+      {"a relative path", {}, {"x.txt=X"}, {"=rel.txt"}, {}, "不是完整路径"},
+      {"CR LF inside a name", {}, {"x.txt=X"}, {"=~\\x\r\nrel.txt"}, {}, "路径含有换行符"},
+      {"a name ending in a dot, beside its twin", {}, {"a.txt.=D", "a.txt=T"}, {"a.txt."}, {},
+       "路径中有以点或空格结尾的名称"},
+      {"a name ending in a space, beside its twin", {}, {"b.txt =S", "b.txt=T"}, {"b.txt "}, {},
+       "路径中有以点或空格结尾的名称"},
+      {"device stems", {}, {"aux.txt=A", "COM1=C", "prn.doc=P", "lpt1.txt=L"},
+       {"aux.txt", "COM1", "prn.doc", "lpt1.txt"}, {}, "文件名是设备名"},
+      {"€ in a folder name", {936}, {"d.x\xE2\x82\xAC/", "d.x\xE2\x82\xAC/readme=R"},
+       {"d.x\xE2\x82\xAC/readme"}, {"d.x\xE2\x82\xAC/", "d.x\xE2\x82\xAC/readme.png=R"}, nullptr},
+      {"€ at the end of a name, then another path", {936}, {"name\xE2\x82\xAC=N", "after.txt=A"},
+       {"name\xE2\x82\xAC", "after.txt"}, {"after.png=A", "name\xE2\x82\xAC.png=N"}, nullptr},
+      {"accented letters, one byte each", {1252}, {"r\xC3\xA9sum\xC3\xA9.docx=R"},
+       {"r\xC3\xA9sum\xC3\xA9.docx"}, {"r\xC3\xA9sum\xC3\xA9.png=R"}, nullptr},
+      {"half-width katakana, one byte each", {932}, {"\xEF\xBD\xB1.txt=K"}, {"\xEF\xBD\xB1.txt"},
+       {"\xEF\xBD\xB1.png=K"}, nullptr},
+  };
+  tool->TypeIntoEditBox("png");
+  for (const PathCase& c : cases) {
+    if (!c.codePages.empty() &&
+        std::find(c.codePages.begin(), c.codePages.end(), codePage) == c.codePages.end()) {
+      continue;
+    }
+    SCOPED_TRACE(c.name);
+    testing::TempFolder temp;
+    const std::string root = temp.Path("");
+    WideFolder folder(root);
+    folder.Lay(c.before);
+    const std::vector<std::string> before = folder.Tree();
+    std::vector<std::wstring> dropped;
+    for (const std::string& name : c.dropped) dropped.push_back(DroppedPath(name, root));
+
+    const testing::DropSeen seen = testing::DragOnto(*tool, testing::NewFileListData(dropped), DROPEFFECT_COPY);
+    EXPECT_EQ(folder.Tree(), c.after.empty() ? before : c.after);
+    EXPECT_EQ(ReadAll(ownFile), "mine");
+    ASSERT_TRUE(seen.notice.has_value());
+    if (codePage != 936) continue;  // the tool's texts are code page 936 bytes
+    if (c.reason == nullptr) {
+      EXPECT_EQ(*seen.notice, "改名完毕！");
+    } else {
+      EXPECT_NE(seen.notice->find(c.reason), std::string::npos) << *seen.notice;
+    }
+  }
+  DeleteFileA(ownFile.c_str());
+}
+
+}  // namespace
+}  // namespace batch
