@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "tests/support/DragOntoTool.h"
+#include "tests/support/ToolSuite.h"
 #include "tests/support/TempFolder.h"
 
 namespace batch {
@@ -27,15 +28,8 @@ constexpr const char* kDone = "改名完毕！";
 constexpr const char* kSeal = "\xD5\x5C";  // 誠: its second byte is a backslash
 constexpr DWORD kCopy = DROPEFFECT_COPY, kMove = DROPEFFECT_MOVE, kLink = DROPEFFECT_LINK;
 
-class DropOntoTool : public ::testing::Test {
+class DropOntoTool : public testing::ToolSuite {
  protected:
-  static void SetUpTestSuite() { tool = new RunningTool(testing::ProgramPath(BATCH_SUFFIX_EXE)); }
-  static void TearDownTestSuite() {
-    EXPECT_EQ(tool->Close(), std::optional<DWORD>(0));
-    delete tool;
-    tool = nullptr;
-  }
-
   static DropSeen Drag(IDataObject* data, DWORD allowed, Keys keys) {
     return testing::DragOnto(*tool, data, allowed, keys);
   }
@@ -46,11 +40,7 @@ class DropOntoTool : public ::testing::Test {
     for (const std::string& name : dropped) paths.push_back(folder.Path(name));
     return Drag(testing::NewFileListData(paths), allowed, keys);
   }
-
-  static RunningTool* tool;
 };
-
-RunningTool* DropOntoTool::tool = nullptr;
 
 struct DropCase {
   const char* name;

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "tests/support/DragOntoTool.h"
+#include "tests/support/ToolSuite.h"
 #include "tests/support/TempFolder.h"
 
 namespace batch {
@@ -136,18 +137,7 @@ std::wstring DroppedPath(const std::string& dropped, const std::string& folder) 
   return Wide(path);
 }
 
-class DropPathSafety : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() { tool = new RunningTool(testing::ProgramPath(BATCH_SUFFIX_EXE)); }
-  static void TearDownTestSuite() {
-    EXPECT_EQ(tool->Close(), std::optional<DWORD>(0));
-    delete tool;
-    tool = nullptr;
-  }
-  static RunningTool* tool;
-};
-
-RunningTool* DropPathSafety::tool = nullptr;
+using DropPathSafety = testing::ToolSuite;
 
 TEST_F(DropPathSafety, RenamesOnlyTheDroppedFileInItsOwnFolder) {
   const UINT codePage = GetACP();
