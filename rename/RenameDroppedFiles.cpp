@@ -33,8 +33,11 @@ RenameOutcome RenameOne(TextRef current, TextRef suffix, FileSystem& files, Path
   if (target.View() == current.View()) return RenameOutcome::AlreadyNamed;
 
   // Where names ignore case, a change of case alone is a move onto itself.
+  // So it is where the disk finds the entry itself under the new name (exFAT
+  // on Linux); hard links that differ in more than case still collide.
   const bool caseOnly =
-      paths.namesIgnoreAsciiCase && SameNameIgnoringAsciiCase(target, current, paths.characters);
+      SameNameIgnoringAsciiCase(target, current, paths.characters) &&
+      (paths.namesIgnoreAsciiCase || files.SameEntry(current, target));
   if (!caseOnly) {
     while (files.FileExists(target)) {
       stem = ConcatText(stem, ".");

@@ -1,13 +1,7 @@
-#ifndef _GNU_SOURCE
-#define _GNU_SOURCE  // renameat2
-#endif
 #include "platform/posix/PosixFileSystem.h"
 
 #include <cerrno>
-#include <cstdio>
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace batch {
 namespace {
@@ -28,29 +22,9 @@ bool PosixFileSystem::SameEntry(TextRef a, TextRef b) {
 }
 
 MoveResult PosixFileSystem::RenameFile(TextRef from, TextRef to) {
-  bool moved = renameat2(AT_FDCWD, from.Bytes(), AT_FDCWD, to.Bytes(), RENAME_NOREPLACE) == 0;
-  if (!moved && (errno == EINVAL || errno == ENOSYS)) {
-    moved = RenameWithoutReplaceFallback(from.Bytes(), to.Bytes());
-  }
-  if (moved) return {MoveStatus::Moved, {}};
-  return {errno == EEXIST ? MoveStatus::TargetTaken : MoveStatus::Failed, {}};
-}
-
-bool RenameWithoutReplaceFallback(const char* from, const char* to) {
-  struct stat source;
-  if (lstat(from, &source) != 0) return false;
-  if (!S_ISDIR(source.st_mode)) {
-    // link() fails with EEXIST rather than replace: atomic for files.
-    if (link(from, to) == 0) {
-      if (unlink(from) == 0) return true;
-      unlink(to);  // leave the one name the file had
-      return false;
-    }
-    if (errno == EEXIST) return false;
-  }
-  // No atomic way left: make sure the name is free right before the move.
-  if (Exists(to)) return false;
-  return rename(from, to) == 0;
+  const int error = MoveWithoutReplace(from.Bytes(), to.Bytes(), routes_);
+  if (error == 0) return {MoveStatus::Moved, {}};
+  return {error == EEXIST ? MoveStatus::TargetTaken : MoveStatus::Failed, {}};
 }
 
 }  // namespace batch
