@@ -13,6 +13,8 @@
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
+#include "platform/posix/EntryIdentity.h"
+
 #ifndef STATX_MNT_ID_UNIQUE
 #define STATX_MNT_ID_UNIQUE 0x4000U  // Linux 6.8: mount ids that are never reused
 #endif
@@ -54,11 +56,6 @@ std::optional<Source> Look(const char* path) {
 
 bool SameEntry(const struct stat& a, const struct stat& b) {
   return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
-}
-
-bool NamesOfOneEntry(const char* a, const char* b) {
-  struct stat first, second;
-  return lstat(a, &first) == 0 && lstat(b, &second) == 0 && SameEntry(first, second);
 }
 
 int ErrorOf(bool done) { return done ? 0 : errno; }

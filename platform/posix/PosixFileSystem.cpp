@@ -3,6 +3,8 @@
 #include <cerrno>
 #include <sys/stat.h>
 
+#include "platform/posix/EntryIdentity.h"
+
 namespace batch {
 namespace {
 
@@ -15,11 +17,7 @@ bool Exists(const char* path) {
 
 bool PosixFileSystem::FileExists(TextRef path) { return Exists(path.Bytes()); }
 
-bool PosixFileSystem::SameEntry(TextRef a, TextRef b) {
-  struct stat first, second;
-  return lstat(a.Bytes(), &first) == 0 && lstat(b.Bytes(), &second) == 0 &&
-         first.st_dev == second.st_dev && first.st_ino == second.st_ino;
-}
+bool PosixFileSystem::SameEntry(TextRef a, TextRef b) { return NamesOfOneEntry(a.Bytes(), b.Bytes()); }
 
 MoveResult PosixFileSystem::RenameFile(TextRef from, TextRef to) {
   const int error = MoveWithoutReplace(from.Bytes(), to.Bytes(), routes_);

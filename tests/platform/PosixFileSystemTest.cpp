@@ -4,17 +4,19 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <fcntl.h>
 #include <functional>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/posix/NoReplaceMove.h"
 #include "platform/posix/PosixFileSystem.h"
-#include "tests/support/TempFolder.h"
+#include "tests/support/DiskDrop.h"
 
 namespace batch {
 namespace {
 
+using testing::Lay;
 using testing::TempFolder;
 
 TEST(PosixFileExists, AnyEntryOfThatExactNameCounts) {
@@ -39,6 +41,28 @@ TEST(PosixFileExists, AnyEntryOfThatExactNameCounts) {
   EXPECT_FALSE(files.FileExists(""));
 }
 
+TEST(PosixSameEntry, OnlyNamesOfOneEntry) {
+  TempFolder folder;
+  Lay(folder, {"a.PNG=A", "a.png=B", "b=B", "b-again=>b", "d/", "link->b"});
+  // Two files that look alike in all but their inode number.
+  const struct timespec sameTimes[2] = {{1, 0}, {1, 0}};
+  for (const char* name : {"a.PNG", "a.png"})
+    ASSERT_EQ(utimensat(AT_FDCWD, folder.Path(name).c_str(), sameTimes, AT_SYMLINK_NOFOLLOW), 0);
+  PosixFileSystem files;
+  const struct {
+    const char* a;
+    const char* b;
+    bool same;
+  } cases[] = {
+      {"b", "b", true},       {"b", "b-again", true}, {"a.PNG", "a.png", false},
+      {"b", "link", false},   {"d", "d/.", true},     {"b", "missing", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.a) + " " + c.b);
+    EXPECT_EQ(files.SameEntry(folder.Path(c.a).c_str(), folder.Path(c.b).c_str()), c.same);
+  }
+}
+
 using Move = std::function<bool(const char*, const char*)>;
 
 struct MoveCase {
@@ -58,19 +82,6 @@ const MoveCase kMoves[] = {
     {"file onto a dangling link", {"a=A", "b->nowhere"}, "a", "b", false, {"a=A", "b->nowhere"}},
     {"missing source", {"b=B"}, "a", "c", false, {"b=B"}},
 };
-
-void Lay(const TempFolder& folder, const std::vector<std::string>& entries) {
-  for (const std::string& entry : entries) {
-    if (const auto arrow = entry.find("->"); arrow != std::string::npos) {
-      ASSERT_EQ(symlink(entry.substr(arrow + 2).c_str(), folder.Path(entry.substr(0, arrow)).c_str()), 0);
-    } else if (entry.back() == '/') {
-      folder.MakeFolder(entry.substr(0, entry.size() - 1));
-    } else {
-      const auto equals = entry.find('=');
-      folder.MakeFile(entry.substr(0, equals), entry.substr(equals + 1));
-    }
-  }
-}
 
 void ExpectMoves(const Move& move) {
   for (const MoveCase& c : kMoves) {

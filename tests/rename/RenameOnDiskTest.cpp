@@ -7,58 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "platform/NativeFileSystem.h"
-#include "rename/RenameDroppedFiles.h"
-#include "tests/support/TempFolder.h"
+#include "tests/support/DiskDrop.h"
 
 namespace batch {
 namespace {
 
+using testing::Drop;
+using testing::Lay;
 using testing::TempFolder;
-
-class TypedSuffix final : public SuffixSource {
- public:
-  explicit TypedSuffix(std::string suffix) : suffix_(std::move(suffix)) {}
-  Text ReadSuffix() override { return Text::FromBytes(suffix_); }
-
- private:
-  std::string suffix_;
-};
-
-class Notices final : public CompletionNotice {
- public:
-  void Show(TextRef text, TextRef) override { texts.emplace_back(text.View()); }
-  std::vector<std::string> texts;
-};
-
-// Entries ending in '/' are folders, others "name=content" files.
-void Lay(const TempFolder& folder, const std::vector<std::string>& entries) {
-  for (const std::string& entry : entries) {
-    if (entry.back() == '/') {
-      folder.MakeFolder(entry.substr(0, entry.size() - 1));
-    } else {
-      const auto equals = entry.find('=');
-      folder.MakeFile(entry.substr(0, equals), entry.substr(equals + 1));
-    }
-  }
-}
-
-// The FileListText of these dropped names, as a drop of them would give.
-std::string ListOf(const TempFolder& folder, const std::vector<std::string>& dropped) {
-  if (dropped.size() == 1) return folder.Path(dropped[0]);
-  std::string list;
-  for (const std::string& name : dropped) list += folder.Path(name) + "\r\n";
-  return list;
-}
-
-std::vector<std::string> Drop(const TempFolder& folder, const std::vector<std::string>& dropped,
-                              const std::string& suffix) {
-  NativeFileSystem files;
-  TypedSuffix typed(suffix);
-  Notices notices;
-  RenameDroppedFiles(ListOf(folder, dropped).c_str(), {files, typed, notices, kNativePaths});
-  return notices.texts;
-}
 
 struct DiskCase {
   const char* name;

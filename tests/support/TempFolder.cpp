@@ -150,12 +150,14 @@ TempFolder::~TempFolder() { RemoveTree(root_); }
 
 char TempFolder::Separator() { return kSeparator; }
 
-std::string TempFolder::Path(std::string_view relative) const {
-  std::string path = root_;
+std::string TempFolder::PathIn(std::string_view root, std::string_view relative) {
+  std::string path(root);
   if (!relative.empty()) path += kSeparator;
   for (char c : relative) path += c == '/' ? kSeparator : c;
   return path;
 }
+
+std::string TempFolder::Path(std::string_view relative) const { return PathIn(root_, relative); }
 
 void TempFolder::MakeFile(std::string_view relative, std::string_view content) const {
   WriteFile(Path(relative), content);
@@ -169,11 +171,13 @@ bool TempFolder::Exists(std::string_view relative) const { return IsThere(Path(r
 
 std::string TempFolder::Read(std::string_view relative) const { return ReadFile(Path(relative)); }
 
-std::vector<std::string> TempFolder::Tree() const {
+std::vector<std::string> TempFolder::TreeOf(const std::string& root) {
   std::vector<std::string> entries;
-  Collect(root_, "", entries);
+  Collect(root, "", entries);
   std::sort(entries.begin(), entries.end());
   return entries;
 }
+
+std::vector<std::string> TempFolder::Tree() const { return TreeOf(root_); }
 
 }  // namespace batch::testing

@@ -17,6 +17,9 @@ class TempFolder {
   TempFolder& operator=(const TempFolder&) = delete;
 
   static char Separator();
+  // The same for any folder's path.
+  static std::string PathIn(std::string_view root, std::string_view relative);
+  static std::vector<std::string> TreeOf(const std::string& root);
   const std::string& Root() const { return root_; }
   std::string Path(std::string_view relative) const;
 
