@@ -16,7 +16,8 @@ apt-get install -y --no-install-recommends \
   g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64 wine wine64 fonts-wine \
   qt6-base-dev libgl-dev \
   xvfb xauth xdotool x11-utils imagemagick fonts-wqy-microhei \
-  locales
+  locales \
+  e2fsprogs xfsprogs btrfs-progs exfat-fuse exfatprogs ntfs-3g
 
 if ! locale -a 2>/dev/null | grep -qi '^zh_CN\.utf8$'; then
   grep -q '^zh_CN.UTF-8 UTF-8' /etc/locale.gen || echo 'zh_CN.UTF-8 UTF-8' >> /etc/locale.gen

@@ -89,22 +89,17 @@ bool StillOurEmptyClaim(const char* path, const struct stat& claim) {
 
 // The claim keeps every program that creates names out of the target. What
 // remains is a program that opens the claimed name as an existing file and
-// writes into it between the last check and the move: that write is lost.
-// These file systems have no call that moves only onto a given entry, so a
-// check must come before the move; making it the very last call leaves one
-// call's gap, the narrowest there is.
+// writes into it (or puts an empty file of its own in its place) between
+// the check and the move: that is lost. These file systems have no call
+// that moves only onto a given entry, so a check must come before the move;
+// making it the very last call leaves one call's gap, the narrowest there is.
+// mknod makes the empty file as open(O_CREAT | O_EXCL) would, without the
+// open and close that cost two more round trips through FUSE.
 int MoveFileOntoClaim(const char* from, const char* to) {
-  const int fd = open(to, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-  if (fd < 0) return errno;
+  if (mknod(to, S_IFREG | 0600, 0) != 0) return errno;
   struct stat claim;
-  const bool known = fstat(fd, &claim) == 0;
-  close(fd);
-  if (!known) {
-    const int error = errno;
-    unlink(to);
-    return error;
-  }
-  if (!StillOurEmptyClaim(to, claim)) return EEXIST;  // someone else's now: left alone
+  if (lstat(to, &claim) != 0 || !S_ISREG(claim.st_mode) || claim.st_size != 0)
+    return EEXIST;  // someone else's now: left alone
   if (rename(from, to) == 0) return 0;
   const int error = errno;
   if (StillOurEmptyClaim(to, claim)) unlink(to);

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -57,14 +58,6 @@ void ExpectNothingLost(const std::vector<std::string>& before, const std::vector
   EXPECT_EQ(Holdings(after), Holdings(before)) << Joined(after);
   for (const std::string& entry : kept)
     EXPECT_NE(std::find(after.begin(), after.end(), entry), after.end()) << entry;
-}
-
-// Drops every entry at the top of the folder.
-void DropAllIn(const std::string& root, const char* suffix) {
-  std::set<std::string> names;
-  for (const std::string& entry : TempFolder::TreeOf(root)) names.insert(entry.substr(0, entry.find_first_of("/=")));
-  PosixFileSystem files;
-  Drop(root, {names.begin(), names.end()}, suffix, files);
 }
 
 bool HardLinksWork() {
@@ -152,27 +145,38 @@ TEST(RealDisk, AFullDiskLosesNothing) {
   std::printf("%s full: %s\n", Environment("BATCH_FS_KIND").c_str(), Joined(after).c_str());
 }
 
-// Whatever the script laid in the folder named, on a disk mounted read-only:
-// every move fails and the folder stays as it was.
+// The folder named by the script in `variable`, before and after a drop of
+// every entry at its top; nothing when the script named none.
+struct DroppedFolder {
+  std::vector<std::string> before, after;
+};
+
+std::optional<DroppedFolder> DropEverythingIn(const char* variable) {
+  const std::string root = Environment(variable);
+  if (root.empty()) return std::nullopt;
+  DroppedFolder folder{TempFolder::TreeOf(root), {}};
+  EXPECT_FALSE(folder.before.empty()) << root;
+  std::set<std::string> names;
+  for (const std::string& entry : folder.before) names.insert(entry.substr(0, entry.find_first_of("/=")));
+  PosixFileSystem files;
+  Drop(root, {names.begin(), names.end()}, "png", files);
+  folder.after = TempFolder::TreeOf(root);
+  return folder;
+}
+
+// On a disk mounted read-only every move fails and all stays as it was.
 TEST(ReadOnlyDisk, NothingMoves) {
-  const std::string root = Environment("BATCH_FS_READ_ONLY_FOLDER");
-  if (root.empty()) GTEST_SKIP() << "no read-only folder given";
-  const auto before = TempFolder::TreeOf(root);
-  ASSERT_FALSE(before.empty());
-  DropAllIn(root, "png");
-  EXPECT_EQ(TempFolder::TreeOf(root), before);
+  const auto folder = DropEverythingIn("BATCH_FS_READ_ONLY_FOLDER");
+  if (!folder) GTEST_SKIP() << "no read-only folder given";
+  EXPECT_EQ(folder->after, folder->before);
 }
 
 // Entries in the lower layer of an overlay: moved or left, never lost.
 TEST(OverlayLowerLayer, NothingIsLost) {
-  const std::string root = Environment("BATCH_FS_LOWER_FOLDER");
-  if (root.empty()) GTEST_SKIP() << "not an overlay";
-  const auto before = TempFolder::TreeOf(root);
-  ASSERT_FALSE(before.empty());
-  DropAllIn(root, "png");
-  const auto after = TempFolder::TreeOf(root);
-  ExpectNothingLost(before, after, {});
-  std::printf("overlay lower layer: %s -> %s\n", Joined(before).c_str(), Joined(after).c_str());
+  const auto folder = DropEverythingIn("BATCH_FS_LOWER_FOLDER");
+  if (!folder) GTEST_SKIP() << "not an overlay";
+  ExpectNothingLost(folder->before, folder->after, {});
+  std::printf("overlay lower layer: %s -> %s\n", Joined(folder->before).c_str(), Joined(folder->after).c_str());
 }
 
 }  // namespace
