@@ -8,9 +8,10 @@
 #
 # Kinds: ext4 xfs btrfs (loop mounts), tmpfs, overlay (upper layer on a
 # tmpfs, with a file and a folder in its lower layer under low/), exfat
-# (exfat-fuse) and ntfs (ntfs-3g), both through FUSE on a loop device.
+# (exfat-fuse), ntfs (ntfs-3g) and ntfs-ignore-case (lowntfs-3g with
+# ignore_case), all three through FUSE on a loop device.
 
-fs_is_fuse() { [ "$1" = exfat ] || [ "$1" = ntfs ]; }
+fs_is_fuse() { case $1 in exfat|ntfs*) return 0 ;; *) return 1 ;; esac; }
 fs_has_image() { [ "$1" != tmpfs ] && [ "$1" != overlay ]; }
 
 fs_can_mount() {
@@ -28,7 +29,7 @@ fs_mount() {
     xfs) fs_image 320M mkfs.xfs -q -f ;;  # the smallest that mkfs.xfs makes
     btrfs) fs_image 128M mkfs.btrfs -q -f ;;
     exfat) fs_image 64M mkfs.exfat ;;
-    ntfs) fs_image 64M mkntfs -F -Q -q ;;
+    ntfs*) fs_image 64M mkntfs -F -Q -q ;;
     tmpfs|overlay) ;;
     *) echo "unknown file system $FS_KIND" >&2; return 1 ;;
   esac
@@ -58,6 +59,7 @@ fs_attach() {
     ext4|xfs|btrfs) mount -o "$1" "$FS_LOOP" "$FS_ROOT" ;;
     exfat) mount.exfat-fuse -o "$1" "$FS_LOOP" "$FS_ROOT" >/dev/null ;;
     ntfs) ntfs-3g -o "$1" "$FS_LOOP" "$FS_ROOT" ;;
+    ntfs-ignore-case) lowntfs-3g -o "$1,ignore_case" "$FS_LOOP" "$FS_ROOT" ;;
     tmpfs) mount -t tmpfs -o "$1,size=16m" tmpfs "$FS_ROOT" ;;
     overlay) mount -t overlay overlay \
                -o "$1,lowerdir=$layers/lower,upperdir=$layers/upper,workdir=$layers/work" "$FS_ROOT" ;;
