@@ -119,8 +119,7 @@ TEST(NoReplaceMove, AMoveThatFailsLeavesNoClaimOrStepBehind) {
     SCOPED_TRACE(static_cast<int>(route));
     MoveRoutes routes(route);
     TempFolder folder;
-    Lay(folder, {"d/", "d/in=I", "a.PNG=A"});
-    ASSERT_EQ(link(folder.Path("a.PNG").c_str(), folder.Path("a.png").c_str()), 0);
+    Lay(folder, {"d/", "d/in=I", "a.PNG=A", "a.png=>a.PNG"});
     const auto before = folder.Tree();
 
     // A folder into itself: the claim is made inside it, the move refused.
