@@ -71,7 +71,10 @@ void BM_RenameDrop(benchmark::State& state) {
   state.counters["peak_per_list"] = static_cast<double>(peak) / listBytes;
 }
 
-void BM_SyscallFloor(benchmark::State& state) {
+// A bare loop over the same files: the existence test that the handler
+// makes, then `move`.
+template <typename Move>
+void MeasureFloor(benchmark::State& state, Move move) {
   const BenchFolder& folder = FolderOf(static_cast<std::size_t>(state.range(0)));
   const auto& from = folder.Paths();
   const auto& to = folder.RenamedPaths();
@@ -80,15 +83,28 @@ void BM_SyscallFloor(benchmark::State& state) {
     for (std::size_t i = 0; i < from.size(); ++i) {
       struct stat status;
       if (lstat(to[i].c_str(), &status) == 0) ++failures;
-      if (renameat2(AT_FDCWD, from[i].c_str(), AT_FDCWD, to[i].c_str(), RENAME_NOREPLACE) != 0) ++failures;
+      if (!move(from[i].c_str(), to[i].c_str())) ++failures;
     }
     if (!StartOver(state, folder, failures == 0)) return;
   }
   state.counters["file"] = PerFile(from.size());
 }
 
+void BM_SyscallFloor(benchmark::State& state) {
+  MeasureFloor(state, [](const char* from, const char* to) {
+    return renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE) == 0;
+  });
+}
+
+// Where the file system refuses RENAME_NOREPLACE (FUSE), the least any
+// loop does: a plain move, which would replace.
+void BM_PlainRenameFloor(benchmark::State& state) {
+  MeasureFloor(state, [](const char* from, const char* to) { return rename(from, to) == 0; });
+}
+
 BENCHMARK(BM_RenameDrop)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_SyscallFloor)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_PlainRenameFloor)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 }  // namespace batch::bench

@@ -63,8 +63,10 @@ RenameResult RenameOne(TextRef current, TextRef suffix, FileSystem& files, PathR
 
   for (;;) {
     // Where names ignore case, a change of case alone is a move onto itself.
-    const bool ontoItself =
-        paths.namesIgnoreAsciiCase && SameNameIgnoringAsciiCase(target, current, paths.characters);
+    // So it is where the disk finds the entry itself under the new name (exFAT
+    // on Linux); hard links that differ in more than case still collide.
+    const bool ontoItself = SameNameIgnoringAsciiCase(target, current, paths.characters) &&
+                            (paths.namesIgnoreAsciiCase || files.SameEntry(current, target));
     if (!ontoItself) {
       while (files.FileExists(target)) AddDot(stem, target, suffix);
     }

@@ -20,7 +20,8 @@ apt-get install -y --no-install-recommends \
   qt6-base-dev libgl-dev \
   xvfb xauth xdotool x11-utils imagemagick fonts-wqy-microhei \
   locales libc-l10n \
-  dpkg-dev file lintian appstream desktop-file-utils
+  dpkg-dev file lintian appstream desktop-file-utils \
+  e2fsprogs xfsprogs btrfs-progs exfat-fuse exfatprogs ntfs-3g
 
 missing=0
 for name in zh_CN ja_JP en_US; do

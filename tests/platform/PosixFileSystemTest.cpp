@@ -1,15 +1,19 @@
 // The Linux adapter on real files: any entry counts as taken, and no move
-// ever replaces an entry, through renameat2 or through its fallback.
+// ever replaces an entry, whichever route the file system leaves open.
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <clocale>
+#include <fcntl.h>
 #include <functional>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/posix/NoReplaceMove.h"
 #include "platform/posix/PosixFileSystem.h"
-#include "tests/support/TempFolder.h"
+#include "tests/support/DiskDrop.h"
 
 namespace batch {
 namespace {
@@ -36,6 +40,28 @@ TEST(PosixFileExists, AnyEntryOfThatExactNameCounts) {
     EXPECT_EQ(files.FileExists(folder.Path(c.name).c_str()), c.exists);
   }
   EXPECT_FALSE(files.FileExists(""));
+}
+
+TEST(PosixSameEntry, OnlyNamesOfOneEntry) {
+  TempFolder folder;
+  folder.Lay({"a.PNG=A", "a.png=B", "b=B", "b-again=>b", "d/", "link->b"});
+  // Two files that look alike in all but their inode number.
+  const struct timespec sameTimes[2] = {{1, 0}, {1, 0}};
+  for (const char* name : {"a.PNG", "a.png"})
+    ASSERT_EQ(utimensat(AT_FDCWD, folder.Path(name).c_str(), sameTimes, AT_SYMLINK_NOFOLLOW), 0);
+  PosixFileSystem files;
+  const struct {
+    const char* a;
+    const char* b;
+    bool same;
+  } cases[] = {
+      {"b", "b", true},       {"b", "b-again", true}, {"a.PNG", "a.png", false},
+      {"b", "link", false},   {"d", "d/.", true},     {"b", "missing", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.a) + " " + c.b);
+    EXPECT_EQ(files.SameEntry(folder.Path(c.a).c_str(), folder.Path(c.b).c_str()), c.same);
+  }
 }
 
 using Move = std::function<bool(const char*, const char*)>;
@@ -75,8 +101,50 @@ TEST(PosixRenameFile, NeverReplacesAnExistingEntry) {
   });
 }
 
-TEST(PosixRenameFile, TheFallbackNeverReplacesEither) {
-  ExpectMoves(&RenameWithoutReplaceFallback);
+// Every route, forced on this disk as if the better ones were refused.
+const MoveRoute kRoutes[] = {MoveRoute::NoReplaceRename, MoveRoute::LinkAndUnlink,
+                             MoveRoute::ClaimedName};
+
+TEST(NoReplaceMove, NoRouteEverReplaces) {
+  for (const MoveRoute route : kRoutes) {
+    SCOPED_TRACE(static_cast<int>(route));
+    MoveRoutes routes(route);
+    ExpectMoves([&](const char* from, const char* to) {
+      return MoveWithoutReplace(from, to, routes) == 0;
+    });
+  }
+}
+
+TEST(NoReplaceMove, AMoveThatFailsLeavesNoClaimOrStepBehind) {
+  for (const MoveRoute route : kRoutes) {
+    SCOPED_TRACE(static_cast<int>(route));
+    MoveRoutes routes(route);
+    TempFolder folder;
+    folder.Lay({"d/", "d/in=I", "a.PNG=A", "a.png=>a.PNG"});
+    const auto before = folder.Tree();
+
+    // A folder into itself: the claim is made inside it, the move refused.
+    EXPECT_EQ(MoveWithoutReplace(folder.Path("d").c_str(), folder.Path("d/d").c_str(), routes), EINVAL);
+    // Two names of one file that differ in case, on a disk that keeps case:
+    // the first step to a free name works, the second finds a.png taken, and
+    // the file goes back.
+    EXPECT_EQ(MoveWithoutReplace(folder.Path("a.PNG").c_str(), folder.Path("a.png").c_str(), routes),
+              EEXIST);
+    EXPECT_EQ(folder.Tree(), before);
+  }
+}
+
+TEST(NoReplaceMove, AClaimOnAnotherDiskIsRemovedWhenTheMoveCannotCross) {
+  TempFolder here;
+  here.MakeFile("a.txt", "A");
+  const std::string there = "/dev/shm/batch-suffix-claim-" + std::to_string(getpid());
+  struct stat a, b;
+  if (stat(here.Root().c_str(), &a) != 0 || stat("/dev/shm", &b) != 0 || a.st_dev == b.st_dev)
+    GTEST_SKIP() << "no second file system at /dev/shm";
+  MoveRoutes routes(MoveRoute::ClaimedName);
+  EXPECT_EQ(MoveWithoutReplace(here.Path("a.txt").c_str(), there.c_str(), routes), EXDEV);
+  EXPECT_NE(access(there.c_str(), F_OK), 0);
+  EXPECT_EQ(here.Tree(), std::vector<std::string>{"a.txt=A"});
 }
 
 TEST(PosixRenameFile, ATargetCreatedAfterTheTestSurvives) {

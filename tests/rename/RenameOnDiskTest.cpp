@@ -26,45 +26,13 @@
 #include "platform/win32/Win32CodePage.h"
 #include "tests/support/LeadBytes.h"
 #endif
-#include "rename/RenameDroppedFiles.h"
-#include "tests/support/TempFolder.h"
+#include "tests/support/DiskDrop.h"
 
 namespace batch {
 namespace {
 
+using testing::Drop;
 using testing::TempFolder;
-
-class TypedSuffix final : public SuffixSource {
- public:
-  explicit TypedSuffix(std::string suffix) : suffix_(std::move(suffix)) {}
-  Text ReadSuffix() override { return Text::FromBytes(suffix_); }
-
- private:
-  std::string suffix_;
-};
-
-class Notices final : public CompletionNotice {
- public:
-  void Show(TextRef text, TextRef) override { texts.emplace_back(text.View()); }
-  std::vector<std::string> texts;
-};
-
-// The FileListText of these dropped names, as a drop of them would give.
-std::string ListOf(const TempFolder& folder, const std::vector<std::string>& dropped) {
-  if (dropped.size() == 1) return folder.Path(dropped[0]);
-  std::string list;
-  for (const std::string& name : dropped) list += folder.Path(name) + "\r\n";
-  return list;
-}
-
-std::vector<std::string> Drop(const TempFolder& folder, const std::vector<std::string>& dropped,
-                              const std::string& suffix) {
-  NativeFileSystem files;
-  TypedSuffix typed(suffix);
-  Notices notices;
-  RenameDroppedFiles(ListOf(folder, dropped).c_str(), {files, typed, notices, kNativePaths});
-  return notices.texts;
-}
 
 struct DiskCase {
   const char* name;
@@ -316,11 +284,8 @@ TEST(RenameOnDisk, NamesTakenAtTheMoveByAnotherThreadCostOnlyDots) {
   TempFolder folder;
   folder.Lay({"a.txt=A", "b=B", "photos.2019/", "photos.2019/in.jpg=I"});
   RacedFileSystem files;
-  TypedSuffix typed("png");
-  Notices notices;
-  RenameDroppedFiles(ListOf(folder, {"a.txt", "b", "photos.2019"}).c_str(),
-                     {files, typed, notices, kNativePaths});
-  EXPECT_EQ(notices.texts, std::vector<std::string>{"改名完毕！"});
+  EXPECT_EQ(Drop(folder.Root(), {"a.txt", "b", "photos.2019"}, "png", files),
+            std::vector<std::string>{"改名完毕！"});
   EXPECT_EQ(folder.Tree(), (std::vector<std::string>{
                                "a...png=A", "a..png=racer", "a.png=racer", "b...png=B",
                                "b..png=racer", "b.png=racer", "photos...png/",

@@ -38,6 +38,7 @@ std::string NewFolder() {
 }
 bool MakeDir(const std::string& path) { return CreateDirectoryA(path.c_str(), nullptr) != FALSE; }
 bool MakeLink(const std::string&, const std::string&) { return false; }
+bool MakeHardLink(const std::string&, const std::string&) { return false; }
 bool IsThere(const std::string& path) { return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
 void RemoveFile(const std::string& path) { DeleteFileA(path.c_str()); }
 void RemoveDir(const std::string& path) { RemoveDirectoryA(path.c_str()); }
@@ -83,6 +84,9 @@ std::string NewFolder() {
 bool MakeDir(const std::string& path) { return mkdir(path.c_str(), 0755) == 0; }
 bool MakeLink(const std::string& target, const std::string& path) {
   return symlink(target.c_str(), path.c_str()) == 0;
+}
+bool MakeHardLink(const std::string& existing, const std::string& path) {
+  return link(existing.c_str(), path.c_str()) == 0;
 }
 bool IsThere(const std::string& path) {
   struct stat status;
@@ -154,12 +158,14 @@ TempFolder::~TempFolder() { RemoveTree(root_); }
 
 char TempFolder::Separator() { return kSeparator; }
 
-std::string TempFolder::Path(std::string_view relative) const {
-  std::string path = root_;
+std::string TempFolder::PathIn(std::string_view root, std::string_view relative) {
+  std::string path(root);
   if (!relative.empty()) path += kSeparator;
   for (char c : relative) path += c == '/' ? kSeparator : c;
   return path;
 }
+
+std::string TempFolder::Path(std::string_view relative) const { return PathIn(root_, relative); }
 
 void TempFolder::MakeFile(std::string_view relative, std::string_view content) const {
   WriteFile(Path(relative), content);
@@ -171,13 +177,16 @@ void TempFolder::MakeFolder(std::string_view relative) const {
 
 void TempFolder::Lay(const std::vector<std::string>& entries) const {
   for (const std::string& entry : entries) {
-    if (const auto arrow = entry.find("->"); arrow != std::string::npos) {
+    const auto equals = entry.find('=');
+    if (const auto arrow = entry.find("->"); arrow < equals) {
       if (!MakeLink(entry.substr(arrow + 2), Path(entry.substr(0, arrow))))
         throw std::runtime_error("cannot make link " + entry);
+    } else if (equals != std::string::npos && entry.compare(equals, 2, "=>") == 0) {
+      if (!MakeHardLink(Path(entry.substr(equals + 2)), Path(entry.substr(0, equals))))
+        throw std::runtime_error("cannot make hard link " + entry);
     } else if (entry.back() == '/') {
       MakeFolder(std::string_view(entry).substr(0, entry.size() - 1));
     } else {
-      const auto equals = entry.find('=');
       MakeFile(std::string_view(entry).substr(0, equals),
                equals == std::string::npos ? "" : std::string_view(entry).substr(equals + 1));
     }
@@ -188,11 +197,13 @@ bool TempFolder::Exists(std::string_view relative) const { return IsThere(Path(r
 
 std::string TempFolder::Read(std::string_view relative) const { return ReadFile(Path(relative)); }
 
-std::vector<std::string> TempFolder::Tree() const {
+std::vector<std::string> TempFolder::TreeOf(const std::string& root) {
   std::vector<std::string> entries;
-  Collect(root_, "", entries);
+  Collect(root, "", entries);
   std::sort(entries.begin(), entries.end());
   return entries;
 }
+
+std::vector<std::string> TempFolder::Tree() const { return TreeOf(root_); }
 
 }  // namespace batch::testing

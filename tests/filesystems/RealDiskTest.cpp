@@ -1,0 +1,182 @@
+// The renaming on one real, mounted file system, chosen by the script that
+// mounts it: TMPDIR is a folder on it, BATCH_FS_KIND names it.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/posix/PosixFileSystem.h"
+#include "tests/support/DiskDrop.h"
+
+namespace batch {
+namespace {
+
+using testing::Drop;
+using testing::TempFolder;
+
+std::string Environment(const char* name) {
+  const char* value = std::getenv(name);
+  return value != nullptr ? value : "";
+}
+
+std::vector<std::string> Sorted(std::vector<std::string> entries) {
+  std::sort(entries.begin(), entries.end());
+  return entries;
+}
+
+std::string Joined(const std::vector<std::string>& entries) {
+  std::string text;
+  for (const std::string& entry : entries) text += (text.empty() ? "" : " ") + entry;
+  return text;
+}
+
+// What each entry at the top of a tree holds, without its name: "=content"
+// for a file, "/" and "/in=I" for a folder and what is in it.
+std::multiset<std::string> Holdings(const std::vector<std::string>& tree) {
+  std::map<std::string, std::string> held;
+  for (const std::string& entry : tree) {
+    const auto end = entry.find_first_of("/=");
+    held[entry.substr(0, end)] += entry.substr(end) + "\n";
+  }
+  std::multiset<std::string> holdings;
+  for (const auto& [name, holding] : held) holdings.insert(holding);
+  return holdings;
+}
+
+// Every entry is still there under some name with all it held, nothing was
+// added (no claim or step name left behind), and `kept` kept its names.
+void ExpectNothingLost(const std::vector<std::string>& before, const std::vector<std::string>& after,
+                       const std::vector<std::string>& kept) {
+  EXPECT_EQ(Holdings(after), Holdings(before)) << Joined(after);
+  for (const std::string& entry : kept)
+    EXPECT_NE(std::find(after.begin(), after.end(), entry), after.end()) << entry;
+}
+
+bool HardLinksWork() {
+  TempFolder probe;
+  try {
+    probe.Lay({"a=A", "b=>a"});
+    return true;
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
+struct DiskCase {
+  const char* name;
+  std::vector<std::string> before;
+  std::vector<std::string> dropped;
+  std::vector<std::string> after;
+  bool needsHardLinks = false;
+};
+
+// The same outcome on every file system, whether it keeps letter case or not.
+const std::vector<DiskCase> kCases = {
+    {"simple rename", {"a.txt=A"}, {"a.txt"}, {"a.png=A"}},
+    {"collision chain", {"a.txt=mine", "a.png=1", "a..png=2"}, {"a.txt"},
+     {"a...png=mine", "a..png=2", "a.png=1"}},
+    {"already named", {"a.png=A"}, {"a.png"}, {"a.png=A"}},
+    {"case-only change", {"a.PNG=A"}, {"a.PNG"}, {"a.png=A"}},
+    {"case-only change of a folder", {"d.PNG/", "d.PNG/in=I"}, {"d.PNG"}, {"d.png/", "d.png/in=I"}},
+    {"a folder", {"photos.2019/", "photos.2019/in=I"}, {"photos.2019"}, {"photos.png/", "photos.png/in=I"}},
+    {"a folder meets an empty folder", {"photos.2019/", "photos.2019/in=I", "photos.png/"},
+     {"photos.2019"}, {"photos..png/", "photos..png/in=I", "photos.png/"}},
+    {"a vanished path", {"b.txt=B"}, {"gone.txt", "b.txt"}, {"b.png=B"}},
+    {"a Chinese name", {"\xE7\x85\xA7\xE7\x89\x87.JPG=Z"}, {"\xE7\x85\xA7\xE7\x89\x87.JPG"},
+     {"\xE7\x85\xA7\xE7\x89\x87.png=Z"}},
+    {"a second name of the file is a collision", {"a.txt=A", "a.png=>a.txt"}, {"a.txt"},
+     {"a..png=A", "a.png=A"}, true},
+};
+
+TEST(RealDisk, RenamesAsOnEveryOtherDisk) {
+  const bool links = HardLinksWork();
+  for (const DiskCase& c : kCases) {
+    SCOPED_TRACE(c.name);
+    if (c.needsHardLinks && !links) {
+      std::printf("%s: no hard links here, \"%s\" not run\n", Environment("BATCH_FS_KIND").c_str(), c.name);
+      continue;
+    }
+    TempFolder folder;
+    folder.Lay(c.before);
+    Drop(folder, c.dropped, "png");
+    EXPECT_EQ(folder.Tree(), Sorted(c.after));
+  }
+}
+
+// Takes every free byte of the disk while alive.
+class Filler {
+ public:
+  explicit Filler(std::string path) : path_(std::move(path)) {
+    std::FILE* file = std::fopen(path_.c_str(), "wb");
+    if (file == nullptr) throw std::runtime_error("cannot create " + path_);
+    std::setvbuf(file, nullptr, _IONBF, 0);
+    std::vector<char> chunk(1 << 20, 'F');
+    for (std::size_t size = chunk.size(); size > 0; size /= 2)
+      while (std::fwrite(chunk.data(), 1, size, file) == size) {}
+    std::fclose(file);
+  }
+  ~Filler() { std::remove(path_.c_str()); }
+  Filler(const Filler&) = delete;
+  Filler& operator=(const Filler&) = delete;
+
+ private:
+  std::string path_;
+};
+
+TEST(RealDisk, AFullDiskLosesNothing) {
+  TempFolder folder;
+  const std::vector<std::string> before = {"a.txt=A", "b.PNG=B", "c.txt=C", "c.png=taken",
+                                           "photos.2019/", "photos.2019/in=I"};
+  folder.Lay(before);
+  {
+    Filler filler(Environment("TMPDIR") + "/filler");
+    Drop(folder, {"a.txt", "b.PNG", "c.txt", "photos.2019"}, "png");
+  }
+  const auto after = folder.Tree();
+  ExpectNothingLost(Sorted(before), after, {"c.png=taken"});
+  std::printf("%s full: %s\n", Environment("BATCH_FS_KIND").c_str(), Joined(after).c_str());
+}
+
+// The folder named by the script in `variable`, before and after a drop of
+// every entry at its top; nothing when the script named none.
+struct DroppedFolder {
+  std::vector<std::string> before, after;
+};
+
+std::optional<DroppedFolder> DropEverythingIn(const char* variable) {
+  const std::string root = Environment(variable);
+  if (root.empty()) return std::nullopt;
+  DroppedFolder folder{TempFolder::TreeOf(root), {}};
+  EXPECT_FALSE(folder.before.empty()) << root;
+  std::set<std::string> names;
+  for (const std::string& entry : folder.before) names.insert(entry.substr(0, entry.find_first_of("/=")));
+  PosixFileSystem files;
+  Drop(root, {names.begin(), names.end()}, "png", files);
+  folder.after = TempFolder::TreeOf(root);
+  return folder;
+}
+
+// On a disk mounted read-only every move fails and all stays as it was.
+TEST(ReadOnlyDisk, NothingMoves) {
+  const auto folder = DropEverythingIn("BATCH_FS_READ_ONLY_FOLDER");
+  if (!folder) GTEST_SKIP() << "no read-only folder given";
+  EXPECT_EQ(folder->after, folder->before);
+}
+
+// Entries in the lower layer of an overlay: moved or left, never lost.
+TEST(OverlayLowerLayer, NothingIsLost) {
+  const auto folder = DropEverythingIn("BATCH_FS_LOWER_FOLDER");
+  if (!folder) GTEST_SKIP() << "not an overlay";
+  ExpectNothingLost(folder->before, folder->after, {});
+  std::printf("overlay lower layer: %s -> %s\n", Joined(folder->before).c_str(), Joined(folder->after).c_str());
+}
+
+}  // namespace
+}  // namespace batch
