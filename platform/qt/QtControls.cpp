@@ -57,10 +57,10 @@ std::unique_ptr<Component> CreateQtLabel(const ComponentContext& context) {
   const auto& settings = std::get<LabelSettings>(context.entry.settings);
   auto* label = new QLabel(QString::fromLocal8Bit(settings.caption), HostWidget(context));
   label->setFont(FontOf(settings.font));
-  QPalette palette = label->palette();
-  palette.setColor(QPalette::WindowText, ColourOf(settings.text));
-  palette.setColor(QPalette::Window, ColourOf(settings.background));
-  label->setPalette(palette);
+  FollowTheme(*label, [settings](QPalette& palette) {
+    SetDescribedColour(palette, QPalette::WindowText, settings.text, kBlack);
+    SetDescribedColour(palette, QPalette::Window, settings.background, kButtonFaceColour);
+  });
   label->setAutoFillBackground(true);
   label->setFrameShape(settings.border ? QFrame::Box : QFrame::NoFrame);
   const bool wraps = settings.lines == LineBreaking::WordWrapFromTop;
@@ -83,15 +83,15 @@ std::unique_ptr<Component> CreateQtEditBox(const ComponentContext& context) {
   edit->setAcceptDrops(false);
   edit->setFocusPolicy(context.entry.takesFocus ? Qt::StrongFocus : Qt::NoFocus);
 
-  QPalette palette = edit->palette();
-  palette.setColor(QPalette::Text, ColourOf(settings.textColour));
-  palette.setColor(QPalette::Base, ColourOf(settings.background));
-  if (settings.hideSelection) {
-    // Out of focus the selection stays but is not shown.
-    palette.setColor(QPalette::Inactive, QPalette::Highlight, palette.color(QPalette::Base));
-    palette.setColor(QPalette::Inactive, QPalette::HighlightedText, palette.color(QPalette::Text));
-  }
-  edit->setPalette(palette);
+  FollowTheme(*edit, [settings](QPalette& palette) {
+    SetDescribedColour(palette, QPalette::Text, settings.textColour, kBlack);
+    SetDescribedColour(palette, QPalette::Base, settings.background, kWhite);
+    if (settings.hideSelection) {
+      // Out of focus the selection stays but is not shown.
+      palette.setColor(QPalette::Inactive, QPalette::Highlight, palette.color(QPalette::Active, QPalette::Base));
+      palette.setColor(QPalette::Inactive, QPalette::HighlightedText, palette.color(QPalette::Active, QPalette::Text));
+    }
+  });
   return std::make_unique<QtEditBox>(edit, context.entry);
 }
 

@@ -1,7 +1,7 @@
 #include "platform/qt/QtLook.h"
 
 #include <QApplication>
-#include <QPalette>
+#include <QEvent>
 #include <cstdlib>
 
 namespace batch {
@@ -13,19 +13,52 @@ QPalette::ColorRole RoleOfSystemColour(std::uint32_t slot) {
     case 8: return QPalette::Text;         // window text
     case 13: return QPalette::Highlight;
     case 14: return QPalette::HighlightedText;
-    case 15: return QPalette::Button;      // 3-D face
     case 18: return QPalette::ButtonText;
-    default: return QPalette::Window;
+    default: return QPalette::Window;      // 3-D face, among others
   }
 }
 
+// Lives as long as its widget and gives it its palette afresh whenever the
+// application's palette changes, which Qt tells the top-level window alone.
+class ThemeFollower final : public QObject {
+ public:
+  ThemeFollower(QWidget& widget, std::function<void(QPalette&)> colours)
+      : QObject(&widget), widget_(widget), colours_(std::move(colours)) {
+    Apply();
+    widget.window()->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::ApplicationPaletteChange) Apply();
+    return false;
+  }
+
+ private:
+  void Apply() {
+    QPalette palette = QApplication::palette(&widget_);
+    colours_(palette);
+    widget_.setPalette(palette);
+  }
+
+  QWidget& widget_;
+  const std::function<void(QPalette&)> colours_;
+};
+
 }  // namespace
 
-QColor ColourOf(Colour colour) {
+void SetDescribedColour(QPalette& palette, QPalette::ColorRole role, Colour colour, Colour windowsLook) {
+  if (colour == windowsLook) return;
   if (colour.kind == Colour::Kind::System) {
-    return QApplication::palette().color(RoleOfSystemColour(colour.value));
+    const QPalette::ColorRole slotRole = RoleOfSystemColour(colour.value);
+    if (slotRole != role) palette.setColor(role, palette.color(slotRole));
+    return;
   }
-  return QColor(colour.value & 0xFF, colour.value >> 8 & 0xFF, colour.value >> 16 & 0xFF);
+  palette.setColor(role, QColor(colour.value & 0xFF, colour.value >> 8 & 0xFF, colour.value >> 16 & 0xFF));
+}
+
+void FollowTheme(QWidget& widget, std::function<void(QPalette&)> colours) {
+  new ThemeFollower(widget, std::move(colours));
 }
 
 QFont FontOf(const FontSpec& wanted) {

@@ -49,9 +49,9 @@ QtMainWindow::QtMainWindow(const WindowDescription& description, WindowObserver&
   const Rect& outer = description.Window().place;
   const QSize client(outer.width - kWindowsFrameWidth, outer.height - kWindowsFrameHeight);
   settings.frame == FrameStyle::Sizable ? resize(client) : setFixedSize(client);
-  QPalette palette = this->palette();
-  palette.setColor(QPalette::Window, ColourOf(settings.background));
-  setPalette(palette);
+  FollowTheme(*this, [background = settings.background](QPalette& palette) {
+    SetDescribedColour(palette, QPalette::Window, background, kButtonFaceColour);
+  });
   setAutoFillBackground(true);
   installEventFilter(this);
 }

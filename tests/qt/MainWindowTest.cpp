@@ -2,10 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <map>
+
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
 #include <QScreen>
+#include <QStyle>
 #include <QTest>
 #include <QTimer>
 
@@ -16,6 +22,65 @@ namespace batch::testing {
 namespace {
 
 using MainWindow = RunningProgram;
+
+// Relative luminance and contrast ratio as the web's accessibility
+// guidelines define them.
+double Luminance(const QColor& colour) {
+  auto linear = [](int channel) {
+    const double v = channel / 255.0;
+    return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * linear(colour.red()) + 0.7152 * linear(colour.green()) + 0.0722 * linear(colour.blue());
+}
+
+double Contrast(const QColor& a, const QColor& b) {
+  const double x = Luminance(a), y = Luminance(b);
+  return (std::max(x, y) + 0.05) / (std::min(x, y) + 0.05);
+}
+
+// A rendered label: its background is the colour of most of its pixels,
+// its text the pixel that stands out most from that.
+double RenderedContrast(const QImage& label) {
+  std::map<QRgb, int> counts;
+  for (int y = 0; y < label.height(); ++y) {
+    for (int x = 0; x < label.width(); ++x) ++counts[label.pixel(x, y)];
+  }
+  const QColor background = std::max_element(counts.begin(), counts.end(), [](auto& a, auto& b) {
+                              return a.second < b.second;
+                            })->first;
+  double most = 1;
+  for (const auto& [pixel, count] : counts) most = std::max(most, Contrast(QColor(pixel), background));
+  return most;
+}
+
+// A dark theme as dark Qt palettes commonly set it.
+QPalette DarkPalette() {
+  QPalette dark;
+  const QColor window(53, 53, 53), base(35, 35, 35), text(230, 230, 230);
+  dark.setColor(QPalette::Window, window);
+  dark.setColor(QPalette::WindowText, text);
+  dark.setColor(QPalette::Base, base);
+  dark.setColor(QPalette::AlternateBase, window);
+  dark.setColor(QPalette::Text, text);
+  dark.setColor(QPalette::Button, window);
+  dark.setColor(QPalette::ButtonText, text);
+  dark.setColor(QPalette::Highlight, QColor(42, 130, 218));
+  dark.setColor(QPalette::HighlightedText, Qt::black);
+  return dark;
+}
+
+// The application's palette dark before the window is built, as a dark
+// desktop theme makes it, and back to what it was afterwards.
+class DarkThemeAtStart {
+ public:
+  DarkThemeAtStart() { QApplication::setPalette(DarkPalette()); }
+  ~DarkThemeAtStart() { QApplication::setPalette(saved_); }
+
+ private:
+  const QPalette saved_ = QApplication::palette();
+};
+
+class MainWindowUnderDarkTheme : private DarkThemeAtStart, public RunningProgram {};
 
 TEST_F(MainWindow, HasTheFixedClientAreaOfTheWindowsFrameCentredOnTheScreen) {
   QWidget& window = Window();
@@ -56,7 +121,7 @@ TEST_F(MainWindow, ShowsItsControlsInClientCoordinates) {
     EXPECT_EQ(label->font().bold(), c.bold);
     EXPECT_EQ(label->wordWrap(), c.wraps);
     EXPECT_EQ(label->alignment(), c.align);
-    EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(Qt::black));
+    EXPECT_EQ(label->palette().color(QPalette::WindowText), QApplication::palette().color(QPalette::WindowText));
     EXPECT_EQ(label->palette().color(QPalette::Window), face);
     EXPECT_EQ(label->focusPolicy(), Qt::NoFocus);
   }
@@ -65,10 +130,35 @@ TEST_F(MainWindow, ShowsItsControlsInClientCoordinates) {
   EXPECT_EQ(box.geometry(), QRect(96, 16, 192, 32));
   EXPECT_TRUE(box.text().isEmpty());
   EXPECT_TRUE(box.hasFrame());
-  EXPECT_EQ(box.palette().color(QPalette::Text), QColor(Qt::black));
-  EXPECT_EQ(box.palette().color(QPalette::Base), QColor(Qt::white));
+  EXPECT_EQ(box.palette().color(QPalette::Text), QApplication::palette().color(QPalette::Text));
+  EXPECT_EQ(box.palette().color(QPalette::Base), QApplication::palette().color(QPalette::Base));
   // Nothing of the drop target is shown: its area is bare background.
   EXPECT_EQ(Window().childAt(340, 30), nullptr);
+}
+
+TEST_F(MainWindowUnderDarkTheme, StaysLegibleAndFollowsThemeChanges) {
+  const struct {
+    const char* name;
+    QPalette palette;
+  } themes[] = {
+      {"dark at start", DarkPalette()},
+      {"changed to light", QApplication::style()->standardPalette()},
+      {"changed back to dark", DarkPalette()},
+  };
+  for (const auto& theme : themes) {
+    SCOPED_TRACE(theme.name);
+    QApplication::setPalette(theme.palette);
+    QCoreApplication::processEvents();
+    const QImage shot = Window().grab().toImage();
+    for (const QLabel* label : Window().findChildren<QLabel*>()) {
+      const double contrast = RenderedContrast(shot.copy(label->geometry()));
+      std::printf("%s: \"%s\" at %.2f:1\n", theme.name, qPrintable(label->text()), contrast);
+      EXPECT_GE(contrast, 4.5) << label->text().toStdString();
+    }
+    // Inside the box's frame, right of any text and of the caret.
+    const QRect box = SuffixBox().geometry();
+    EXPECT_EQ(shot.pixelColor(box.right() - 8, box.center().y()), theme.palette.color(QPalette::Base));
+  }
 }
 
 TEST_F(MainWindow, StartsWithTheCaretInTheEmptySuffixBox) {
