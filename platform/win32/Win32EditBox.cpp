@@ -1,5 +1,8 @@
 #include "platform/win32/Win32EditBox.h"
 
+#include <commctrl.h>
+#include <olectl.h>
+
 #include <algorithm>
 #include <string>
 #include <utility>
@@ -67,9 +70,9 @@ std::unique_ptr<Component> Win32EditBox::Create(const ComponentContext& context)
                               GetModuleHandleA(nullptr), nullptr);
   if (hwnd == nullptr) return nullptr;
   box->hwnd_ = hwnd;
-  SetWindowLongPtrA(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(box.get()));
-  box->editProc_ = reinterpret_cast<WNDPROC>(
-      SetWindowLongPtrA(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&Proc)));
+  // The subclass makes the box take its messages as UTF-16: a typed
+  // character arrives whole, never byte by byte.
+  SetWindowSubclass(hwnd, &Proc, 0, reinterpret_cast<DWORD_PTR>(box.get()));
 
   if (settings.hasFont) box->ownFont_ = CreateDescribedFont(settings.font);
   HGDIOBJ font = box->ownFont_ != nullptr ? box->ownFont_ : GetStockObject(DEFAULT_GUI_FONT);
@@ -78,11 +81,6 @@ std::unique_ptr<Component> Win32EditBox::Create(const ComponentContext& context)
   if (settings.maxBytes > 0) SendMessageA(hwnd, EM_LIMITTEXT, settings.maxBytes, 0);
   SendMessageA(hwnd, EM_SETSEL, 0, 0);
   return box;
-}
-
-Win32EditBox* Win32EditBox::FromHandle(HWND hwnd) {
-  if (GetWindowLongPtrA(hwnd, GWLP_WNDPROC) != reinterpret_cast<LONG_PTR>(&Proc)) return nullptr;
-  return reinterpret_cast<Win32EditBox*>(GetWindowLongPtrA(hwnd, GWLP_USERDATA));
 }
 
 HBRUSH Win32EditBox::Colours(HDC dc) const {
@@ -98,52 +96,44 @@ Text Win32EditBox::ReadText() {
   return Text::FromBytes({buffer.data(), static_cast<std::size_t>(copied > 0 ? copied : 0)});
 }
 
-LRESULT CALLBACK Win32EditBox::Proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-  auto* self = reinterpret_cast<Win32EditBox*>(GetWindowLongPtrA(hwnd, GWLP_USERDATA));
-  return self->Handle(message, wParam, lParam);
+LRESULT CALLBACK Win32EditBox::Proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                                    DWORD_PTR self) {
+  if (message == WM_NCDESTROY) {
+    RemoveWindowSubclass(hwnd, &Proc, 0);
+    reinterpret_cast<Win32EditBox*>(self)->hwnd_ = nullptr;
+    return DefSubclassProc(hwnd, message, wParam, lParam);
+  }
+  return reinterpret_cast<Win32EditBox*>(self)->Handle(message, wParam, lParam);
 }
 
 LRESULT Win32EditBox::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == OCM_CTLCOLOREDIT) return reinterpret_cast<LRESULT>(Colours(reinterpret_cast<HDC>(wParam)));
   if (settings_.maxBytes > 0) {
     switch (message) {
-      case WM_CHAR: return Char(wParam, lParam);
+      case WM_CHAR:
       case WM_IME_CHAR:
-        if (!Fits(wParam > 0xFF ? 2 : 1)) return 0;
+        if (Refuses(static_cast<wchar_t>(wParam))) return 0;
         break;
       case WM_PASTE: return Paste();
     }
   }
-  if (message == WM_NCDESTROY) {
-    SetWindowLongPtrA(hwnd_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(editProc_));
-    SetWindowLongPtrA(hwnd_, GWLP_USERDATA, 0);
-    HWND hwnd = std::exchange(hwnd_, nullptr);
-    return CallWindowProcA(editProc_, hwnd, message, wParam, lParam);
-  }
-  return CallWindowProcA(editProc_, hwnd_, message, wParam, lParam);
+  return DefSubclassProc(hwnd_, message, wParam, lParam);
 }
 
-// Characters typed through WM_CHAR come one byte at a time; a two-byte
-// character is let in, or refused, as a whole.
-LRESULT Win32EditBox::Char(WPARAM wParam, LPARAM lParam) {
-  const auto byte = static_cast<BYTE>(wParam);
-  bool refuse = false;
-  if (trailExpected_) {
-    trailExpected_ = false;
-    refuse = std::exchange(trailRefused_, false);
-  } else if (byte >= 0x20 && byte != 0x7F) {
-    const bool lead = IsDBCSLeadByte(byte);
-    refuse = !Fits(lead ? 2 : 1);
-    trailExpected_ = lead;
-    trailRefused_ = lead && refuse;
-  }
-  return refuse ? 0 : CallWindowProcA(editProc_, hwnd_, WM_CHAR, wParam, lParam);
+// A character counts with the bytes it takes in the ANSI code page; the two
+// halves of a surrogate pair, one "?" there, are let in or refused together.
+bool Win32EditBox::Refuses(wchar_t unit) {
+  if (IS_LOW_SURROGATE(unit)) return std::exchange(pairRefused_, false);
+  const bool refuse = unit >= 0x20 && unit != 0x7F && !Fits(AnsiBytes(&unit, 1));
+  pairRefused_ = IS_HIGH_SURROGATE(unit) && refuse;
+  return refuse;
 }
 
 LRESULT Win32EditBox::Paste() {
   const std::string text = ClipboardText(hwnd_);
   const std::int32_t fit = BytesThatFit(text.c_str(), settings_.maxBytes - KeptBytes(), CharRule::CodePageLeadBytes);
   if (fit == static_cast<std::int32_t>(text.size())) {
-    return CallWindowProcA(editProc_, hwnd_, WM_PASTE, 0, 0);
+    return DefSubclassProc(hwnd_, WM_PASTE, 0, 0);
   }
   const std::string fitting = text.substr(0, static_cast<std::size_t>(fit));
   SendMessageA(hwnd_, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(fitting.c_str()));

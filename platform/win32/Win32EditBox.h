@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "platform/win32/Win32Colours.h"
+#include "platform/win32/Win32Look.h"
 #include "shell/window/Component.h"
 
 namespace batch {
@@ -23,28 +23,25 @@ class Win32EditBox final : public Component {
   // Asks for the length first, then for the text.
   Text ReadText() override;
 
-  // The box behind an edit control's handle, or nullptr.
-  static Win32EditBox* FromHandle(HWND hwnd);
-  // Answers WM_CTLCOLOREDIT for this box.
-  HBRUSH Colours(HDC dc) const;
-
  private:
   explicit Win32EditBox(const EditBoxSettings& settings);
-  static LRESULT CALLBACK Proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+  static LRESULT CALLBACK Proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                               DWORD_PTR self);
   LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
+  // Answers the WM_CTLCOLOREDIT that the window reflects back to the box.
+  HBRUSH Colours(HDC dc) const;
   // Bytes the text keeps when the selection is replaced.
   std::int32_t KeptBytes() const;
   bool Fits(std::int32_t bytes) const { return KeptBytes() + bytes <= settings_.maxBytes; }
-  LRESULT Char(WPARAM wParam, LPARAM lParam);
+  // Whether a typed UTF-16 unit stays out because its character does not fit.
+  bool Refuses(wchar_t unit);
   LRESULT Paste();
 
   const EditBoxSettings settings_;  // a copy: it may outlive the description
   Win32Brush background_;
   HFONT ownFont_ = nullptr;
   HWND hwnd_ = nullptr;
-  WNDPROC editProc_ = nullptr;
-  bool trailExpected_ = false;  // a lead byte came in through WM_CHAR
-  bool trailRefused_ = false;   // ... and was refused, so its trail is too
+  bool pairRefused_ = false;  // the first half of a surrogate pair was refused
 };
 
 }  // namespace batch

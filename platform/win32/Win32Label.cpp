@@ -1,18 +1,11 @@
 #include "platform/win32/Win32Label.h"
 
+#include <commctrl.h>
+
+#include "platform/win32/Win32Look.h"
+
 namespace batch {
 namespace {
-
-constexpr const char* kLabelClass = "BatchSuffixLabel";
-
-void RegisterLabelClass(WNDPROC proc) {
-  WNDCLASSA wc{};
-  wc.lpfnWndProc = proc;
-  wc.hInstance = GetModuleHandleA(nullptr);
-  wc.hCursor = LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_ARROW));
-  wc.lpszClassName = kLabelClass;
-  RegisterClassA(&wc);  // already registered by an earlier label: fine
-}
 
 UINT DrawFlags(const LabelSettings& settings) {
   UINT flags = DT_NOPREFIX;
@@ -28,7 +21,7 @@ UINT DrawFlags(const LabelSettings& settings) {
 }  // namespace
 
 Win32Label::Win32Label(const LabelSettings& settings)
-    : settings_(settings), background_(settings.background), font_(CreateDescribedFont(settings.font)) {}
+    : settings_(settings), font_(CreateDescribedFont(settings.font)) {}
 
 Win32Label::~Win32Label() {
   if (IsWindow(hwnd_)) DestroyWindow(hwnd_);
@@ -38,47 +31,46 @@ Win32Label::~Win32Label() {
 std::unique_ptr<Component> Win32Label::Create(const ComponentContext& context) {
   const auto& settings = std::get<LabelSettings>(context.entry.settings);
   std::unique_ptr<Win32Label> label(new Win32Label(settings));
-  RegisterLabelClass(&Proc);
   const Rect& at = context.entry.place;
-  const DWORD style =
-      WS_CHILD | (settings.border ? WS_BORDER : 0) | (context.entry.disabled ? WS_DISABLED : 0);
-  label->hwnd_ = CreateWindowExA(0, kLabelClass, settings.caption.c_str(), style, at.left, at.top,
+  // No prefix: an "&" in the caption is no mnemonic, for the eye nor for the
+  // screen reader.
+  const DWORD style = WS_CHILD | SS_LEFT | SS_NOPREFIX | (settings.border ? WS_BORDER : 0) |
+                      (context.entry.disabled ? WS_DISABLED : 0);
+  label->hwnd_ = CreateWindowExA(0, "STATIC", settings.caption.c_str(), style, at.left, at.top,
                                  at.width, at.height, reinterpret_cast<HWND>(context.host.Handle()),
-                                 nullptr, GetModuleHandleA(nullptr), label.get());
+                                 nullptr, GetModuleHandleA(nullptr), nullptr);
   if (label->hwnd_ == nullptr) return nullptr;
+  SetWindowSubclass(label->hwnd_, &Proc, 0, reinterpret_cast<DWORD_PTR>(label.get()));
   return label;
 }
 
-LRESULT CALLBACK Win32Label::Proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_NCCREATE) {
-    SetWindowLongPtrA(hwnd, GWLP_USERDATA,
-                      reinterpret_cast<LONG_PTR>(reinterpret_cast<CREATESTRUCTA*>(lParam)->lpCreateParams));
+LRESULT CALLBACK Win32Label::Proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                                  DWORD_PTR self) {
+  switch (message) {
+    case WM_ERASEBKGND: return 1;  // the paint fills the whole area
+    case WM_PAINT:
+      reinterpret_cast<Win32Label*>(self)->Paint();
+      return 0;
+    case WM_NCDESTROY:
+      RemoveWindowSubclass(hwnd, &Proc, 0);
+      reinterpret_cast<Win32Label*>(self)->hwnd_ = nullptr;
+      break;
   }
-  auto* self = reinterpret_cast<Win32Label*>(GetWindowLongPtrA(hwnd, GWLP_USERDATA));
-  if (self != nullptr) {
-    switch (message) {
-      case WM_ERASEBKGND: return 1;  // the paint fills the whole area
-      case WM_PAINT:
-        self->hwnd_ = hwnd;
-        self->Paint();
-        return 0;
-      case WM_NCDESTROY:
-        SetWindowLongPtrA(hwnd, GWLP_USERDATA, 0);
-        self->hwnd_ = nullptr;
-        break;
-    }
-  }
-  return DefWindowProcA(hwnd, message, wParam, lParam);
+  return DefSubclassProc(hwnd, message, wParam, lParam);
 }
 
 void Win32Label::Paint() {
+  // Asked at every paint, so that a change of scheme shows at the next one.
+  const LabelPaint colours =
+      LabelPaintOf(ToRgb(settings_.text), ToRgb(settings_.background), CurrentLabelLook());
   PAINTSTRUCT paint;
   HDC dc = BeginPaint(hwnd_, &paint);
   RECT area;
   GetClientRect(hwnd_, &area);
-  FillRect(dc, &area, background_.Get());
+  SetDCBrushColor(dc, colours.background.value);
+  FillRect(dc, &area, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
   HGDIOBJ previous = SelectObject(dc, font_);
-  SetTextColor(dc, ToColorRef(settings_.text));
+  SetTextColor(dc, colours.text.value);
   SetBkMode(dc, TRANSPARENT);
   DrawTextA(dc, settings_.caption.c_str(), -1, &area, DrawFlags(settings_));
   SelectObject(dc, previous);

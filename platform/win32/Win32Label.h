@@ -1,12 +1,13 @@
 #pragma once
 // A label: fills its area with its background colour, then draws its caption
-// in its own font and text colour; no border.
+// in its own font and text colour; no border. It is a STATIC control that
+// draws itself, so that accessibility tools take it as the name of the
+// control that follows it.
 
 #include <windows.h>
 
 #include <memory>
 
-#include "platform/win32/Win32Colours.h"
 #include "shell/window/Component.h"
 
 namespace batch {
@@ -23,11 +24,11 @@ class Win32Label final : public Component {
 
  private:
   explicit Win32Label(const LabelSettings& settings);
-  static LRESULT CALLBACK Proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+  static LRESULT CALLBACK Proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                               DWORD_PTR self);
   void Paint();
 
   const LabelSettings settings_;  // a copy: it may outlive the description
-  Win32Brush background_;
   HFONT font_;
   HWND hwnd_ = nullptr;
 };

@@ -1,6 +1,7 @@
 #include "platform/win32/Win32MainWindow.h"
 
-#include "platform/win32/Win32EditBox.h"
+#include <olectl.h>
+
 #include "shell/window/Keyboard.h"
 #include "shell/window/Placement.h"
 
@@ -179,9 +180,16 @@ LRESULT Win32MainWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     }
     case WM_CTLCOLOREDIT:
-      if (auto* box = Win32EditBox::FromHandle(reinterpret_cast<HWND>(lParam))) {
-        return reinterpret_cast<LRESULT>(box->Colours(reinterpret_cast<HDC>(wParam)));
+      // Reflected: an edit box that chooses its colours answers with its brush.
+      if (LRESULT brush = SendMessageA(reinterpret_cast<HWND>(lParam), OCM_CTLCOLOREDIT, wParam, lParam)) {
+        return brush;
       }
+      break;
+    case WM_SYSCOLORCHANGE:
+    case WM_SETTINGCHANGE:
+    case WM_THEMECHANGED:
+      // The labels take their colours from the scheme in force when they paint.
+      RedrawWindow(hwnd_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
       break;
     case WM_DESTROY:
       controls_.clear();

@@ -2,10 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cmath>
 #include <cstdio>
-#include <map>
+#include <vector>
 
 #include <QApplication>
 #include <QDir>
@@ -17,40 +15,23 @@
 
 #include "tool/MainWindow.h"
 #include "tests/qt/RunningProgram.h"
+#include "tests/support/TextContrast.h"
 
 namespace batch::testing {
 namespace {
 
 using MainWindow = RunningProgram;
 
-// Relative luminance and contrast ratio as the web's accessibility
-// guidelines define them.
-double Luminance(const QColor& colour) {
-  auto linear = [](int channel) {
-    const double v = channel / 255.0;
-    return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-  };
-  return 0.2126 * linear(colour.red()) + 0.7152 * linear(colour.green()) + 0.0722 * linear(colour.blue());
-}
-
-double Contrast(const QColor& a, const QColor& b) {
-  const double x = Luminance(a), y = Luminance(b);
-  return (std::max(x, y) + 0.05) / (std::min(x, y) + 0.05);
-}
-
-// A rendered label: its background is the colour of most of its pixels,
-// its text the pixel that stands out most from that.
+// The contrast of a label's text on its background as the window shows it.
 double RenderedContrast(const QImage& label) {
-  std::map<QRgb, int> counts;
+  std::vector<Colour> pixels;
   for (int y = 0; y < label.height(); ++y) {
-    for (int x = 0; x < label.width(); ++x) ++counts[label.pixel(x, y)];
+    for (int x = 0; x < label.width(); ++x) {
+      const QRgb pixel = label.pixel(x, y);
+      pixels.push_back(Colour::FromRgb(qRed(pixel), qGreen(pixel), qBlue(pixel)));
+    }
   }
-  const QColor background = std::max_element(counts.begin(), counts.end(), [](auto& a, auto& b) {
-                              return a.second < b.second;
-                            })->first;
-  double most = 1;
-  for (const auto& [pixel, count] : counts) most = std::max(most, Contrast(QColor(pixel), background));
-  return most;
+  return TextContrast(pixels);
 }
 
 // A dark theme as dark Qt palettes commonly set it.

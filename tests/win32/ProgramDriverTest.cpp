@@ -120,9 +120,9 @@ TEST_F(MainWindowTest, ShowsTheDescribedWindowCentredWithFocusInTheSuffixBox) {
     const char* text;
     RECT place;
   } expected[] = {
-      {"BatchSuffixLabel", "新后缀： .", {8, 16, 88, 48}},
+      {"Static", "新后缀： .", {8, 16, 88, 48}},
       {"Edit", "", {96, 16, 288, 48}},
-      {"BatchSuffixLabel", "把文件框选后拖入本窗口，即可修改为上面的后缀。", {0, 64, 376, 80}},
+      {"Static", "把文件框选后拖入本窗口，即可修改为上面的后缀。", {0, 64, 376, 80}},
   };
   const std::vector<Child> children = VisibleChildren(window);
   ASSERT_EQ(children.size(), std::size(expected));  // the drop target shows nothing

@@ -1,13 +1,20 @@
 #pragma once
-// The description's colours as GDI colours and brushes.
+// The description's colours and fonts as GDI colours, brushes and fonts, and
+// what the system's colour scheme says about them.
 
 #include <windows.h>
 
+#include "shell/window/LabelColours.h"
 #include "shell/window/WindowDescription.h"
 
 namespace batch {
 
 COLORREF ToColorRef(const Colour& colour);
+// A system colour slot made the RGB value it has now.
+inline Colour ToRgb(const Colour& colour) { return {Colour::Kind::Rgb, ToColorRef(colour)}; }
+
+// The high-contrast switch and the button colours of the scheme in force.
+SystemLabelLook CurrentLabelLook();
 
 // A brush of one colour; system colours use the shared system brushes, which
 // are never deleted.

@@ -1,10 +1,18 @@
-#include "platform/win32/Win32Colours.h"
+#include "platform/win32/Win32Look.h"
 
 namespace batch {
 
 COLORREF ToColorRef(const Colour& colour) {
   return colour.kind == Colour::Kind::System ? GetSysColor(static_cast<int>(colour.value))
                                              : static_cast<COLORREF>(colour.value);
+}
+
+SystemLabelLook CurrentLabelLook() {
+  HIGHCONTRASTA highContrast{};
+  highContrast.cbSize = sizeof highContrast;
+  const bool on = SystemParametersInfoA(SPI_GETHIGHCONTRAST, sizeof highContrast, &highContrast, 0) &&
+                  (highContrast.dwFlags & HCF_HIGHCONTRASTON) != 0;
+  return {on, ToRgb(kButtonFaceColour), ToRgb({Colour::Kind::System, COLOR_BTNTEXT})};
 }
 
 Win32Brush::Win32Brush(const Colour& colour)

@@ -1,0 +1,125 @@
+// batch-suffix.exe as people who cannot read small grey print or who use a
+// screen reader meet it: the labels' text stands out from their background
+// in the colour scheme of the desktop, and the suffix box is named by its
+// label. Run in a standard and in a high-contrast scheme.
+
+#include <gtest/gtest.h>
+#include <oleacc.h>
+#include <windows.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "shell/window/LabelColours.h"
+#include "tests/support/RunningTool.h"
+#include "tests/support/TextContrast.h"
+
+namespace batch::testing {
+namespace {
+
+// The pixels of a screen area, as the desktop shows them.
+std::vector<Colour> ScreenPixels(const RECT& area) {
+  const int width = area.right - area.left, height = area.bottom - area.top;
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof info.bmiHeader;
+  info.bmiHeader.biWidth = width;
+  info.bmiHeader.biHeight = -height;  // top row first
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  void* bits = nullptr;
+  HDC screen = GetDC(nullptr);
+  HDC memory = CreateCompatibleDC(screen);
+  HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  HGDIOBJ previous = SelectObject(memory, bitmap);
+  BitBlt(memory, 0, 0, width, height, screen, area.left, area.top, SRCCOPY);
+  std::vector<Colour> pixels;
+  for (int i = 0; i < width * height; ++i) {
+    const auto bgra = static_cast<const std::uint32_t*>(bits)[i];
+    pixels.push_back(Colour::FromRgb(bgra >> 16 & 0xFF, bgra >> 8 & 0xFF, bgra & 0xFF));
+  }
+  SelectObject(memory, previous);
+  DeleteObject(bitmap);
+  DeleteDC(memory);
+  ReleaseDC(nullptr, screen);
+  return pixels;
+}
+
+std::string Ansi(const wchar_t* text) {
+  const int size = WideCharToMultiByte(CP_ACP, 0, text, -1, nullptr, 0, nullptr, nullptr);
+  std::string ansi(static_cast<std::size_t>(size), '\0');
+  WideCharToMultiByte(CP_ACP, 0, text, -1, ansi.data(), size, nullptr, nullptr);
+  ansi.resize(ansi.empty() ? 0 : ansi.size() - 1);
+  return ansi;
+}
+
+struct Accessible {
+  std::string name;
+  long role = 0;
+};
+
+// What a screen reader is told about a control, through oleacc.
+Accessible AccessibleOf(HWND control) {
+  Accessible result;
+  IAccessible* object = nullptr;
+  // The constant that the static libraries carry was wrong here.
+  if (FAILED(AccessibleObjectFromWindow(control, OBJID_CLIENT, __uuidof(IAccessible),
+                                        reinterpret_cast<void**>(&object)))) {
+    return result;
+  }
+  VARIANT self{};
+  self.vt = VT_I4;
+  self.lVal = CHILDID_SELF;
+  BSTR name = nullptr;
+  if (SUCCEEDED(object->get_accName(self, &name)) && name != nullptr) result.name = Ansi(name);
+  SysFreeString(name);
+  VARIANT role{};
+  if (SUCCEEDED(object->get_accRole(self, &role)) && role.vt == VT_I4) result.role = role.lVal;
+  object->Release();
+  return result;
+}
+
+class AccessibleWindow : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { CoInitialize(nullptr); }
+  static void TearDownTestSuite() { CoUninitialize(); }
+
+  AccessibleWindow() {
+    // Shown is not yet painted.
+    RedrawWindow(tool_.Window(), nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    Sleep(300);
+  }
+
+  RunningTool tool_{ProgramPath(BATCH_SUFFIX_EXE)};
+};
+
+TEST_F(AccessibleWindow, LabelsStandOutFromTheirBackgroundInTheSchemeInForce) {
+  HIGHCONTRASTA highContrast{};
+  highContrast.cbSize = sizeof highContrast;
+  SystemParametersInfoA(SPI_GETHIGHCONTRAST, sizeof highContrast, &highContrast, 0);
+  std::printf("3-D face #%06lx, button text #%06lx, high contrast %s\n", GetSysColor(COLOR_BTNFACE),
+              GetSysColor(COLOR_BTNTEXT), highContrast.dwFlags & HCF_HIGHCONTRASTON ? "on" : "off");
+  int labels = 0;
+  for (HWND label = FindWindowExA(tool_.Window(), nullptr, "Static", nullptr); label != nullptr;
+       label = FindWindowExA(tool_.Window(), label, "Static", nullptr), ++labels) {
+    RECT client, place, area;
+    GetClientRect(tool_.Window(), &client);
+    MapWindowPoints(tool_.Window(), nullptr, reinterpret_cast<POINT*>(&client), 2);
+    GetWindowRect(label, &place);
+    IntersectRect(&area, &place, &client);  // the hint reaches past the client area's edge
+    const double contrast = TextContrast(ScreenPixels(area));
+    std::printf("\"%s\": contrast %.2f:1\n", WindowText(label).c_str(), contrast);
+    EXPECT_GE(contrast, kLegibleContrast) << WindowText(label);
+  }
+  EXPECT_EQ(labels, 2);
+}
+
+TEST_F(AccessibleWindow, SuffixBoxIsNamedByItsLabel) {
+  const Accessible box = AccessibleOf(tool_.Control("Edit"));
+  std::printf("suffix box: name \"%s\", role %ld\n", box.name.c_str(), box.role);
+  EXPECT_EQ(box.name, "新后缀： .");
+  EXPECT_EQ(box.role, ROLE_SYSTEM_TEXT);
+}
+
+}  // namespace
+}  // namespace batch::testing
