@@ -1,11 +1,14 @@
 #include "platform/qt/QtMainWindow.h"
 
+#include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QScreen>
 
 #include "platform/qt/QtLook.h"
+#include "shell/window/AccessibleLabels.h"
 #include "shell/window/Keyboard.h"
 #include "shell/window/Placement.h"
 
@@ -40,6 +43,12 @@ Qt::WindowFlags FlagsOf(const WindowSettings& settings) {
   return flags;
 }
 
+// A program window is a window for screen readers, not a plain pane.
+QAccessibleInterface* AccessibleProgramWindow(const QString&, QObject* object) {
+  auto* window = dynamic_cast<QtMainWindow*>(object);
+  return window != nullptr ? new QAccessibleWidget(window, QAccessible::Window) : nullptr;
+}
+
 }  // namespace
 
 QtMainWindow::QtMainWindow(const WindowDescription& description, WindowObserver& observer)
@@ -54,6 +63,8 @@ QtMainWindow::QtMainWindow(const WindowDescription& description, WindowObserver&
   });
   setAutoFillBackground(true);
   installEventFilter(this);
+  static const bool accessibleAsWindow = (QAccessible::installFactory(&AccessibleProgramWindow), true);
+  Q_UNUSED(accessibleAsWindow);
 }
 
 NativeHandle QtMainWindow::Handle() const {
@@ -73,6 +84,18 @@ void QtMainWindow::ArrangeControls(std::span<Component* const> topmostFirst) {
     if (control->second == nullptr) continue;
     control->second->raise();
     control->second->installEventFilter(this);
+  }
+  LabelControlsForScreenReaders();
+}
+
+void QtMainWindow::LabelControlsForScreenReaders() {
+  auto labelWidget = [this](ComponentId id) { return qobject_cast<QLabel*>(ControlWidget(id)); };
+  for (const auto& [id, widget] : controls_) {
+    if (widget == nullptr) continue;
+    const ControlLabels labels = AccessibleLabelsOf(description_, id);
+    // The buddy is the control's name and its "labelled by" relation.
+    if (QLabel* name = labelWidget(labels.name)) name->setBuddy(widget);
+    if (QLabel* description = labelWidget(labels.description)) widget->setAccessibleDescription(description->text());
   }
 }
 
@@ -118,16 +141,14 @@ bool QtMainWindow::HandleKey(const QKeyEvent& event) {
 }
 
 void QtMainWindow::FocusControl(ComponentId id, Qt::FocusReason reason) {
-  for (const auto& [control, widget] : controls_) {
-    if (control == id && widget != nullptr) widget->setFocus(reason);
-  }
+  if (QWidget* widget = ControlWidget(id)) widget->setFocus(reason);
 }
 
-bool QtMainWindow::HasControl(ComponentId id) const {
+QWidget* QtMainWindow::ControlWidget(ComponentId id) const {
   for (const auto& [control, widget] : controls_) {
-    if (control == id && widget != nullptr) return true;
+    if (control == id && widget != nullptr) return widget;
   }
-  return false;
+  return nullptr;
 }
 
 ComponentId QtMainWindow::FocusedControl() const {
@@ -141,7 +162,7 @@ ComponentId QtMainWindow::FocusedControl() const {
 void QtMainWindow::changeEvent(QEvent* event) {
   if (event->type() == QEvent::ActivationChange) {
     if (isActiveWindow()) {
-      FocusControl(FocusOnActivation(description_, lastFocused_, HasControl(lastFocused_)),
+      FocusControl(FocusOnActivation(description_, lastFocused_, ControlWidget(lastFocused_) != nullptr),
                    Qt::ActiveWindowFocusReason);
     } else {
       lastFocused_ = FocusedControl();

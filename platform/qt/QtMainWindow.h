@@ -41,7 +41,10 @@ class QtMainWindow final : public QWidget, public NativeWindow {
   bool HandleKey(const QKeyEvent& event);
   void FocusControl(ComponentId id, Qt::FocusReason reason);
   ComponentId FocusedControl() const;
-  bool HasControl(ComponentId id) const;
+  // The control's widget while it exists, or nullptr.
+  QWidget* ControlWidget(ComponentId id) const;
+  // Gives controls the names and descriptions that their labels make.
+  void LabelControlsForScreenReaders();
 
   const WindowDescription& description_;
   WindowObserver& observer_;

@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# The real Linux program as a screen reader meets it: on a private X display
+# and session bus, with Qt's accessibility bridge on, the AT-SPI tree is read
+# with pyatspi, as Orca reads it.
+#   AccessibilityTest.sh PROGRAM
+set -euo pipefail
+program=$1 here=$(cd "$(dirname "$0")" && pwd)
+
+if [ -z "${RUN_INSIDE_XVFB:-}" ]; then
+  RUN_INSIDE_XVFB=1 exec xvfb-run -a -s "-screen 0 1024x768x24" dbus-run-session -- bash "$0" "$@"
+fi
+
+work=$(mktemp -d)
+export XDG_RUNTIME_DIR=$work/runtime
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" &
+pid=$!
+trap 'kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null || true; rm -rf "$work"' EXIT
+# Debian's own Python, which holds pyatspi.
+/usr/bin/python3 "$here/accessible_tree.py"

@@ -1,0 +1,68 @@
+"""What a screen reader learns of the running program through AT-SPI.
+
+Finds the program's window on the accessibility bus, prints its tree with
+roles, names, descriptions and label relations, and checks that the window
+is a window, and that the suffix box is named and labelled by "新后缀： ."
+and described by the hint below it. Exits 1 when a check fails.
+"""
+import sys
+import time
+
+import pyatspi
+
+CAPTION = "批量修改文件后缀"
+NAME_LABEL = "新后缀： ."
+HINT = "把文件框选后拖入本窗口，即可修改为上面的后缀。"
+
+
+def find_window(timeout=30):
+    deadline = time.time() + timeout
+    while time.time() < deadline:
+        desktop = pyatspi.Registry.getDesktop(0)
+        for app in desktop:
+            for window in app or []:
+                if window is not None and window.name == CAPTION:
+                    return window
+        time.sleep(0.2)
+    sys.exit("the program's window never reached the accessibility bus")
+
+
+def labelled_by(node):
+    for relation in node.getRelationSet():
+        if relation.getRelationType() == pyatspi.RELATION_LABELLED_BY:
+            return [relation.getTarget(i).name for i in range(relation.getNTargets())]
+    return []
+
+
+def walk(node, depth=0):
+    yield node, depth
+    for child in node:
+        yield from walk(child, depth + 1)
+
+
+def main():
+    window = find_window()
+    failures = []
+    for node, depth in walk(window):
+        print("%s%s %r description=%r labelled_by=%r" % (
+            "  " * depth, node.getRoleName(), node.name, node.description, labelled_by(node)))
+    if window.getRole() not in (pyatspi.ROLE_FRAME, pyatspi.ROLE_WINDOW):
+        failures.append("the window's role is %s" % window.getRoleName())
+    boxes = [node for node, _ in walk(window)
+             if node.getState().contains(pyatspi.STATE_EDITABLE)]
+    if len(boxes) != 1:
+        failures.append("%d editable controls" % len(boxes))
+    else:
+        box = boxes[0]
+        if box.name != NAME_LABEL:
+            failures.append("the box's name is %r" % box.name)
+        if box.description != HINT:
+            failures.append("the box's description is %r" % box.description)
+        if labelled_by(box) != [NAME_LABEL]:
+            failures.append("the box is labelled by %r" % labelled_by(box))
+    for failure in failures:
+        print("FAILED:", failure)
+    sys.exit(1 if failures else 0)
+
+
+main()
