@@ -17,7 +17,7 @@ apt-get install -y --no-install-recommends \
   googletest libgtest-dev libgmock-dev libbenchmark-dev \
   clang libclang-rt-14-dev \
   g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64 wine wine64 fonts-wine \
-  qt6-base-dev libgl-dev \
+  qt6-base-dev libgl-dev qt6-translations-l10n \
   xvfb xauth xdotool x11-utils imagemagick fonts-wqy-microhei \
   dbus at-spi2-core python3-pyatspi \
   locales libc-l10n \

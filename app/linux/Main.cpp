@@ -4,6 +4,7 @@
 
 #include "platform/qt/QtProcessPort.h"
 #include "platform/qt/QtProgram.h"
+#include "platform/qt/QtTranslation.h"
 #include "tool/MainWindow.h"
 
 int main(int argc, char** argv) {
@@ -11,6 +12,7 @@ int main(int argc, char** argv) {
   QApplication application(argc, argv);
   QGuiApplication::setDesktopFileName(BATCH_SUFFIX_APP_ID);
   QCoreApplication::setApplicationVersion(BATCH_SUFFIX_VERSION);
+  batch::InstallChineseTranslation(application);
   batch::QtProcessPort platform;
   batch::ProcessShell shell(platform);
   batch::QtProgram program(shell);
