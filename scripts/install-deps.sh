@@ -19,7 +19,7 @@ apt-get install -y --no-install-recommends \
   g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64 wine wine64 fonts-wine \
   qt6-base-dev libgl-dev qt6-translations-l10n \
   xvfb xauth xdotool x11-utils imagemagick fonts-wqy-microhei \
-  dbus at-spi2-core python3-pyatspi \
+  dbus at-spi2-core python3-pyatspi openbox xfwm4 qt6ct \
   locales libc-l10n \
   dpkg-dev file lintian appstream desktop-file-utils \
   e2fsprogs xfsprogs btrfs-progs exfat-fuse exfatprogs ntfs-3g

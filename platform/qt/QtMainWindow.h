@@ -45,12 +45,15 @@ class QtMainWindow final : public QWidget, public NativeWindow {
   QWidget* ControlWidget(ComponentId id) const;
   // Gives controls the names and descriptions that their labels make.
   void LabelControlsForScreenReaders();
+  // Leaves a minimised or maximised state that the caption bar cannot give.
+  void UndoRefusedState();
 
   const WindowDescription& description_;
   WindowObserver& observer_;
   // The controls' widgets, in the description's stored order.
   std::vector<std::pair<ComponentId, QPointer<QWidget>>> controls_;
   ComponentId lastFocused_ = 0;
+  ShowState requestedState_ = ShowState::Normal;
   bool destroyed_ = false;
 };
 

@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# The real Linux program under a real window manager: the manager offers no
+# maximise, and either offers no minimise or, where it draws that button
+# whatever the hints say, minimising leaves the window where it was.
+#   WindowManagerTest.sh WINDOW-MANAGER PROGRAM
+set -euo pipefail
+wm=$1 program=$2
+
+if [ -z "${RUN_INSIDE_XVFB:-}" ]; then
+  RUN_INSIDE_XVFB=1 exec xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" "$@"
+fi
+
+work=$(mktemp -d)
+export XDG_RUNTIME_DIR=$work/runtime
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+# xfwm4 wants a session bus; openbox does not mind one. No GIO daemons.
+GIO_USE_VFS=local GVFS_DISABLE_FUSE=1 dbus-run-session -- "$wm" >"$work/wm.log" 2>&1 &
+wm_pid=$!
+trap 'kill "$program_pid" "$wm_pid" 2>/dev/null; wait 2>/dev/null || true; rm -rf "$work"' EXIT
+timeout 20 bash -c 'until xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"; do sleep 0.2; done'
+
+QT_QPA_PLATFORM=xcb "$program" &
+program_pid=$!
+window=$(timeout 30 xdotool search --sync --onlyvisible --name '批量修改文件后缀' | head -1)
+sleep 1
+actions=$(xprop -id "$window" _NET_WM_ALLOWED_ACTIONS)
+echo "$wm: $actions"
+if grep -q MAXIMIZE <<<"$actions"; then echo "$wm offers maximise" >&2; exit 1; fi
+
+if grep -q _NET_WM_ACTION_MINIMIZE <<<"$actions"; then
+  xdotool windowminimize "$window"
+  sleep 1
+  state=$(xprop -id "$window" WM_STATE | grep 'window state')
+  echo "after minimising: $state"
+  grep -q Normal <<<"$state" || { echo "minimised" >&2; exit 1; }
+  xwininfo -id "$window" | grep -q 'Map State: IsViewable' || { echo "not shown" >&2; exit 1; }
+fi
