@@ -84,12 +84,6 @@ class AccessibleWindow : public ::testing::Test {
   static void SetUpTestSuite() { CoInitialize(nullptr); }
   static void TearDownTestSuite() { CoUninitialize(); }
 
-  AccessibleWindow() {
-    // Shown is not yet painted.
-    RedrawWindow(tool_.Window(), nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
-    Sleep(300);
-  }
-
   RunningTool tool_{ProgramPath(BATCH_SUFFIX_EXE)};
 };
 
@@ -107,7 +101,11 @@ TEST_F(AccessibleWindow, LabelsStandOutFromTheirBackgroundInTheSchemeInForce) {
     MapWindowPoints(tool_.Window(), nullptr, reinterpret_cast<POINT*>(&client), 2);
     GetWindowRect(label, &place);
     IntersectRect(&area, &place, &client);  // the hint reaches past the client area's edge
-    const double contrast = TextContrast(ScreenPixels(area));
+    // Shown is not yet painted: an area of one colour has no text yet.
+    double contrast = 1;
+    for (int tries = 0; tries < 100 && contrast == 1; ++tries, Sleep(50)) {
+      contrast = TextContrast(ScreenPixels(area));
+    }
     std::printf("\"%s\": contrast %.2f:1\n", WindowText(label).c_str(), contrast);
     EXPECT_GE(contrast, kLegibleContrast) << WindowText(label);
   }
