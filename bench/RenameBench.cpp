@@ -30,6 +30,15 @@ class RecordedNotice final : public CompletionNotice {
   std::string text_;
 };
 
+// The pace runs as in the program; the platform's part of a report,
+// painting and the task bar, is left out.
+class UnshownProgress final : public DropProgress {
+ public:
+  void Update(std::int64_t, std::int64_t) override { ++updates; }
+  void Clear() override {}
+  std::int64_t updates = 0;
+};
+
 // Seconds per file, shown in the table as e.g. "13.1u".
 benchmark::Counter PerFile(std::size_t files) {
   return benchmark::Counter(static_cast<double>(files),
@@ -57,10 +66,12 @@ void BM_RenameDrop(benchmark::State& state) {
   PosixFileSystem files;
   FixedSuffix suffix;
   RecordedNotice notice;
+  UnshownProgress progress;
   std::size_t peak = 0;
   for (auto _ : state) {
     PeakTextStorage storage;
-    RenameDroppedFiles(list.c_str(), {files, suffix, notice, kPosixPaths});
+    ProgressPace pace(progress);
+    RenameDroppedFiles(list.c_str(), {files, suffix, notice, kPosixPaths, &pace});
     peak = storage.Peak();
     if (!StartOver(state, folder, notice.AllRenamed())) return;
   }
@@ -69,6 +80,8 @@ void BM_RenameDrop(benchmark::State& state) {
   state.counters["list_bytes"] = listBytes;
   state.counters["peak_text_bytes"] = static_cast<double>(peak);
   state.counters["peak_per_list"] = static_cast<double>(peak) / listBytes;
+  state.counters["progress_reports"] =
+      benchmark::Counter(static_cast<double>(progress.updates), benchmark::Counter::kAvgIterations);
 }
 
 // A bare loop over the same files: the existence test that the handler

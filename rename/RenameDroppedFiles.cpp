@@ -104,9 +104,11 @@ void RenameDroppedFiles(TextRef received, const RenameContext& context,
   if (pos < 0) {
     renameOne(rest);  // a lone path, whatever its length
   } else {
+    const std::int64_t total = context.pace != nullptr ? TextLength(list) : 0;
     while (pos > 0) {
       renameOne(TextLeft(rest, pos - 1));
       rest += pos + 1;
+      if (context.pace != nullptr) context.pace->Reached(rest - list.Bytes(), total);
       pos = FindText(rest, "\r\n", std::nullopt, false, characters);
     }
     // What follows the last line break counts as a path only from
@@ -115,6 +117,8 @@ void RenameDroppedFiles(TextRef received, const RenameContext& context,
   }
   addLeftOutAt(INT32_MAX);
 
+  // The progress goes before the box comes.
+  if (context.pace != nullptr) context.pace->Finished();
   context.notice.Show(CompletionText(failures), kCompletionCaption);
 }
 

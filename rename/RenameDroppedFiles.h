@@ -8,6 +8,7 @@
 #include "rename/CompletionText.h"
 #include "rename/FileSystem.h"
 #include "rename/LeftOutPath.h"
+#include "rename/ProgressPace.h"
 #include "text/PathRule.h"
 #include "text/Text.h"
 
@@ -32,6 +33,7 @@ struct RenameContext {
   SuffixSource& suffix;
   CompletionNotice& notice;
   PathRule paths;
+  ProgressPace* pace = nullptr;  // none: no progress shown
 };
 
 enum class RenameOutcome {
@@ -56,7 +58,8 @@ RenameResult RenameOne(TextRef current, TextRef suffix, FileSystem& files, PathR
 
 // The GotFile handler. `received` is a FileListText: one path alone, or paths
 // each followed by CR LF. Paths are renamed in list order, each one finished
-// before the next is looked at; then the notice is shown, whatever happened,
+// before the next is looked at, and the pace hears how far the list is done;
+// then the progress is cleared and the notice shown, whatever happened,
 // naming the paths that were not renamed. `leftOut`, in list order, are the
 // dragged items that the drop reader could not put into the list: they are
 // named among the failures at their places in the list.

@@ -1,5 +1,7 @@
 #include "tool/WireTool.h"
 
+#include <optional>
+
 #include "shell/drop/DropTarget.h"
 #include "tool/MainWindow.h"
 
@@ -31,7 +33,12 @@ void WireTool(ProcessShell& shell, const PlatformParts& parts) {
   shell.RegisterHandler(kRenameDroppedFilesHandler, [&shell, &parts](TextRef list,
                                                                      std::span<const LeftOutPath> leftOut) {
     EditBoxSuffix suffix(shell);
-    RenameDroppedFiles(list, {parts.files, suffix, parts.notice, parts.paths}, leftOut);
+    const std::unique_ptr<DropProgress> progress =
+        parts.progress ? parts.progress(shell.WindowHandle(kMainWindowId)) : nullptr;
+    std::optional<ProgressPace> pace;  // the drop starts now
+    if (progress != nullptr) pace.emplace(*progress);
+    RenameDroppedFiles(list, {parts.files, suffix, parts.notice, parts.paths, pace ? &*pace : nullptr},
+                       leftOut);
   });
 }
 

@@ -3,10 +3,17 @@
 // the platform brings its controls, its file system and its completion box;
 // the tool binds its two handlers by the names its window description uses.
 
+#include <functional>
+#include <memory>
+
+#include "rename/DropProgress.h"
 #include "rename/RenameDroppedFiles.h"
 #include "shell/process/ProcessShell.h"
 
 namespace batch {
+
+// Shows a long drop's progress for the window that took the drop.
+using DropProgressFactory = std::function<std::unique_ptr<DropProgress>(NativeHandle window)>;
 
 // What a platform brings.
 struct PlatformParts {
@@ -14,6 +21,7 @@ struct PlatformParts {
   FileSystem& files;
   CompletionNotice& notice;
   PathRule paths;
+  DropProgressFactory progress = {};  // none: no progress shown
 };
 
 // The main window's Created handler: makes the main window the receiver of

@@ -1,0 +1,95 @@
+// A long drop's progress: when it is reported, by a clock the test moves,
+// and how a real drop reports it before its box comes.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "platform/NativeFileSystem.h"
+#include "rename/ProgressPace.h"
+#include "rename/RenameDroppedFiles.h"
+#include "tests/support/TempFolder.h"
+
+namespace batch {
+namespace {
+
+using std::chrono::milliseconds;
+using Clock = ProgressPace::Clock;
+
+// What the platform was told, in order, with the box among it.
+class Recorded final : public DropProgress, public CompletionNotice, public SuffixSource {
+ public:
+  void Update(std::int64_t done, std::int64_t total) override {
+    log.push_back("update " + std::to_string(done) + "/" + std::to_string(total));
+    if (paintTakes.count() > 0) now += paintTakes;
+  }
+  void Clear() override { log.push_back("clear"); }
+  void Show(TextRef text, TextRef) override { log.push_back(std::string(text.View())); }
+  Text ReadSuffix() override { return Text::FromBytes("png"); }
+
+  // The fake clock: `now`, moved by the test, and by slow paints.
+  ProgressPace::Now FakeClock() {
+    return [this] { return now; };
+  }
+  Clock::time_point now;
+  milliseconds paintTakes{0};
+  std::vector<std::string> log;
+};
+
+TEST(ProgressPace, QuietForHalfASecondThenAtMostEveryTenth) {
+  const struct {
+    const char* drop;
+    std::vector<int> reachedAtMs;
+    int paintMs;
+    std::vector<std::string> told;
+  } cases[] = {
+      {"a short drop shows nothing and clears nothing", {0, 200, 499}, 0, {}},
+      {"reported from 500 ms on, then 100 ms apart",
+       {0, 499, 500, 550, 599, 600, 650, 700, 1500},
+       0,
+       {"update 3/9", "update 6/9", "update 8/9", "update 9/9", "clear"}},
+      {"a slow paint counts from its end", {500, 700, 799, 800}, 200, {"update 1/4", "update 4/4", "clear"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.drop);
+    Recorded platform;
+    platform.paintTakes = milliseconds(c.paintMs);
+    const Clock::time_point start = platform.now;
+    ProgressPace pace(platform, platform.FakeClock());
+    const auto total = static_cast<std::int64_t>(c.reachedAtMs.size());
+    for (std::size_t i = 0; i < c.reachedAtMs.size(); ++i) {
+      platform.now = std::max(platform.now, start + milliseconds(c.reachedAtMs[i]));
+      pace.Reached(static_cast<std::int64_t>(i + 1), total);
+    }
+    pace.Finished();
+    EXPECT_EQ(platform.log, c.told);
+  }
+}
+
+TEST(ProgressPace, ARealDropReportsHowMuchOfItsListIsDoneThenClearsBeforeTheBox) {
+  testing::TempFolder folder;
+  std::string list;
+  for (const char* name : {"a.txt", "b.txt", "c.txt"}) {
+    folder.MakeFile(name);
+    list += folder.Path(name) + "\r\n";
+  }
+  const std::int64_t line = static_cast<std::int64_t>(folder.Path("a.txt").size()) + 2;
+  const std::string total = std::to_string(3 * line);
+
+  Recorded platform;
+  // A second passes with every look at the clock: every path is reported.
+  ProgressPace pace(platform, [&] { return platform.now += std::chrono::seconds(1); });
+  NativeFileSystem files;
+  RenameDroppedFiles(list.c_str(), {files, platform, platform, kNativePaths, &pace});
+
+  EXPECT_EQ(platform.log, (std::vector<std::string>{"update " + std::to_string(line) + "/" + total,
+                                                    "update " + std::to_string(2 * line) + "/" + total,
+                                                    "update " + total + "/" + total, "clear", "改名完毕！"}));
+  EXPECT_TRUE(folder.Exists("c.png"));
+}
+
+}  // namespace
+}  // namespace batch
