@@ -1,0 +1,131 @@
+// The real window while a long drop runs, on an X display and a session bus
+// of its own: it keeps painting, the launcher hears how far the drop is, and
+// nothing that the user or another program does meanwhile is taken in.
+
+#include <gtest/gtest.h>
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTest>
+#include <QUrl>
+#include <chrono>
+#include <functional>
+#include <thread>
+
+#include "platform/posix/PosixFileSystem.h"
+#include "platform/qt/QtDropProgress.h"
+#include "rename/RenameDroppedFiles.h"
+#include "tests/qt/RunningProgram.h"
+#include "tests/support/TempFolder.h"
+
+namespace batch::testing {
+namespace {
+
+// The program's own progress, with the test's hand in each report: what
+// happens just before the window repaints, and what is looked at after.
+class WatchedProgress final : public DropProgress {
+ public:
+  std::function<void()> before, after;
+  void Update(std::int64_t done, std::int64_t total) override {
+    before();
+    real_.Update(done, total);
+    after();
+  }
+  void Clear() override { real_.Clear(); }
+
+ private:
+  QtDropProgress real_{QStringLiteral("batch-suffix-test")};
+};
+
+class PngSuffix final : public SuffixSource {
+ public:
+  Text ReadSuffix() override { return Text::FromBytes("png"); }
+};
+
+class PaintCounter final : public QObject {
+ public:
+  int paints = 0;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) ++paints;
+    return false;
+  }
+};
+
+// The launcher signals on the session bus, as a dock sees them.
+class LauncherWatch {
+ public:
+  LauncherWatch() {
+    monitor_.start("dbus-monitor", {"--session", "type='signal',interface='com.canonical.Unity.LauncherEntry'"});
+    monitor_.waitForReadyRead(5000);  // listening once it has said hello
+  }
+  QString Seen() {
+    monitor_.terminate();
+    monitor_.waitForFinished(5000);
+    return QString::fromUtf8(monitor_.readAll());
+  }
+
+ private:
+  QProcess monitor_;
+};
+
+using LongDrop = RunningProgram;
+
+TEST_F(LongDrop, PaintsAndReportsButTakesNothingIn) {
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&Window()));
+  TempFolder folder;
+  std::string list;
+  for (const char* name : {"a.txt", "b.txt", "c.txt", "other.txt"}) folder.MakeFile(name);
+  for (const char* name : {"a.txt", "b.txt", "c.txt"}) list += folder.Path(name) + "\r\n";
+  // A second drag dropped while the first one runs.
+  QMimeData secondDrag;
+  secondDrag.setUrls({QUrl::fromLocalFile(QString::fromStdString(folder.Path("other.txt")))});
+
+  PaintCounter counter;
+  Window().installEventFilter(&counter);
+  int paintsBefore = 0, reports = 0;
+  WatchedProgress progress;
+  progress.before = [&] {
+    // A key typed into the focused suffix box, a close request and a drop
+    // posted to the window, and a part of the window to paint again.
+    QProcess::execute("xdotool", {"type", "x"});
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));  // on its way, not yet read
+    QCoreApplication::postEvent(&Window(), new QCloseEvent);
+    QCoreApplication::postEvent(&Window(), new QDropEvent(QPointF(10, 10), Qt::CopyAction, &secondDrag,
+                                                          Qt::LeftButton, Qt::NoModifier));
+    Window().update();
+    paintsBefore = counter.paints;
+  };
+  progress.after = [&] {
+    ++reports;
+    EXPECT_GT(counter.paints, paintsBefore);
+    EXPECT_EQ(SuffixBox().text(), "");
+    EXPECT_TRUE(Window().isVisible());
+  };
+
+  LauncherWatch launcher;
+  BoxAnswerer boxes;
+  PosixFileSystem files;
+  PngSuffix suffix;
+  QtCompletionNotice notice;
+  ProgressPace::Clock::time_point now;
+  ProgressPace pace(progress, [&] { return now += std::chrono::seconds(1); });  // every path is late
+  RenameDroppedFiles(list.c_str(), {files, suffix, notice, kPosixPaths, &pace});
+
+  EXPECT_EQ(reports, 3);
+  ASSERT_EQ(boxes.seen.size(), 1u);
+  EXPECT_EQ(folder.Tree(), (std::vector<std::string>{"a.png=data", "b.png=data", "c.png=data", "other.txt=data"}));
+  const QString heard = launcher.Seen();
+  std::printf("%s\n", qPrintable(heard));
+  EXPECT_TRUE(heard.contains("application://batch-suffix-test.desktop"));
+  EXPECT_TRUE(heard.contains(QRegularExpression(R"("progress-visible"\s+variant\s+boolean true)")));
+  EXPECT_TRUE(heard.contains(QRegularExpression(R"("progress-visible"\s+variant\s+boolean false)")));
+}
+
+}  // namespace
+}  // namespace batch::testing
