@@ -5,6 +5,7 @@
 #include "platform/win32/MessageBoxNotice.h"
 #include "platform/win32/OleDropTarget.h"
 #include "platform/win32/Win32CodePage.h"
+#include "platform/win32/Win32DropProgress.h"
 #include "platform/win32/Win32EditBox.h"
 #include "platform/win32/Win32FileSystem.h"
 #include "platform/win32/Win32Label.h"
@@ -23,7 +24,9 @@ int RunWin32Program() {
   Win32FileSystem files;
   MessageBoxNotice completion;
   const PlatformParts parts{&Win32Label::Create, &Win32EditBox::Create, &Win32DropTarget::Create,
-                            files, completion, kWindowsPaths};
+                            files, completion, kWindowsPaths, [](NativeHandle window) {
+                              return std::make_unique<Win32DropProgress>(reinterpret_cast<HWND>(window));
+                            }};
   Win32ProcessPort platform;
   ProcessShell shell(platform);
   WireTool(shell, parts);
