@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <string>
@@ -23,8 +24,10 @@ namespace batch::testing {
 namespace {
 
 constexpr const char* kNoticeCaption = "信息：";
-// Enough for several seconds of renames under Wine.
-constexpr int kFiles = 2500;
+// Enough for some ten seconds of renames under Wine.
+constexpr int kFiles = 3000;
+// The system calls a window hung that has taken no message for 5 s.
+constexpr DWORD kHungAfterMs = 5000;
 
 std::string FileName(int i, const char* suffix) {
   char name[32];
@@ -80,6 +83,7 @@ TEST(LongDrop, TheWindowAnswersAndPaintsButTakesNoInput) {
 
   std::atomic<bool> dropped = false;
   const POINT over = tool.ClientPoint(340, 40);
+  const DWORD start = GetTickCount();
   std::thread source([&] {
     OleInitialize(nullptr);
     IDataObject* data = NewFileListData(paths);
@@ -90,10 +94,9 @@ TEST(LongDrop, TheWindowAnswersAndPaintsButTakesNoInput) {
   });
   Sleep(1500);  // well into the renames, past the quiet start
 
-  // The liveness check that decides "Not Responding".
+  // A message sent from outside is answered.
   DWORD_PTR answer = 0;
   EXPECT_NE(SendMessageTimeoutA(tool.Window(), WM_NULL, 0, 0, SMTO_NORMAL, 1000, &answer), 0);
-  EXPECT_FALSE(IsHungAppWindow(tool.Window()));
 
   // A key typed into the box stays in the queue.
   PostMessageA(box, WM_CHAR, 'x', 1);
@@ -112,10 +115,16 @@ TEST(LongDrop, TheWindowAnswersAndPaintsButTakesNoInput) {
   std::printf("label after the cover went: contrast %.2f:1\n", contrast);
   EXPECT_GE(contrast, kLegibleContrast);
 
+  // Long enough into the drop for a window that takes no messages to count
+  // as hung: "Not Responding".
+  Sleep(kHungAfterMs + 1000 - std::min<DWORD>(GetTickCount() - start, kHungAfterMs + 1000));
+  EXPECT_FALSE(IsHungAppWindow(tool.Window()));
+
   // All of that while the drop was still running.
   EXPECT_FALSE(tool.BoxShown(kNoticeCaption)) << "the drop ended too soon to show anything";
 
   EXPECT_TRUE(tool.WaitForBox(kNoticeCaption, 120000).has_value());
+  std::printf("the drop of %d files took %.1f s\n", kFiles, (GetTickCount() - start) / 1000.0);
   tool.DismissBox(kNoticeCaption);
   source.join();
   EXPECT_TRUE(dropped);
