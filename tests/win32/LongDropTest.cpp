@@ -123,7 +123,8 @@ TEST(LongDrop, TheWindowAnswersAndPaintsButTakesNoInput) {
   // All of that while the drop was still running.
   EXPECT_FALSE(tool.BoxShown(kNoticeCaption)) << "the drop ended too soon to show anything";
 
-  EXPECT_TRUE(tool.WaitForBox(kNoticeCaption, 120000).has_value());
+  for (int waited = 0; !tool.BoxShown(kNoticeCaption) && waited < 120000; waited += 100) Sleep(100);
+  EXPECT_TRUE(tool.WaitForBox(kNoticeCaption).has_value());
   std::printf("the drop of %d files took %.1f s\n", kFiles, (GetTickCount() - start) / 1000.0);
   tool.DismissBox(kNoticeCaption);
   source.join();
