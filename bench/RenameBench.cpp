@@ -115,9 +115,18 @@ void BM_PlainRenameFloor(benchmark::State& state) {
   MeasureFloor(state, [](const char* from, const char* to) { return rename(from, to) == 0; });
 }
 
+// What the pace adds to every path of a drop: one look at the clock.
+void BM_PaceReached(benchmark::State& state) {
+  UnshownProgress progress;
+  ProgressPace pace(progress);
+  std::int64_t done = 0;
+  for (auto _ : state) pace.Reached(++done, INT64_MAX);
+}
+
 BENCHMARK(BM_RenameDrop)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_SyscallFloor)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_PlainRenameFloor)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_PaceReached);
 
 }  // namespace
 }  // namespace batch::bench
