@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // batch-suffix.exe: the tool on the Windows desktop. The command line is
 // ignored.
 

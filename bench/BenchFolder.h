@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A folder of many empty files on a real disk for the rename benchmarks.
 // The files are named like "photo-000042.txt"; a benchmark moves them to

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One drop through the drop target's decisions: the delivered paths turned
 // into the event's text, copied into its buffer and handed to a handler that
 // does nothing. Many short paths, and one path of many bytes. (The program's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A text storage source that keeps count of the live bytes and their peak,
 // to measure what a drop needs beyond its list. Installed while alive.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The whole drop against the bare system calls it cannot do without, on the
 // same real files: how much the handler costs on top of the renames, and
 // how much text storage a drop holds at its peak beyond its list.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A big Linux drop before any file is touched: the uri-list bytes turned into
 // local paths and then into the FileListText that the renaming reads.
 

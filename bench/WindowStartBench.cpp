@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What start-up spends on the window description: reading the embedded block
 // strictly, against merely copying its bytes, and the whole encoding.
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # add_batch_suffix_program(<target> <entry source> <description block file>)
 # The Windows program, or a test build of it with another entry or block:
 # the entry linked with the Windows program, and the resources of app/

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 cmake_minimum_required(VERSION 3.25)
 # cmake -DOBJDUMP=... -DEXE=... -P CheckImports.cmake
 # Fails when the program imports a DLL that a plain Windows does not ship.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 cmake_minimum_required(VERSION 3.25)
 # cmake -DROOT=<source folder> "-DFOLDERS=text;rename;shell" -P CheckPortableIncludes.cmake
 # Fails when a file below a portable folder includes anything but the C++

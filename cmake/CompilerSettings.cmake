@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Warnings and character sets shared by every target.
 #
 # Sources are UTF-8. The Windows program speaks the ANSI code page 936, so its

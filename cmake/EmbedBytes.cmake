@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # embed_bytes(<target> <file> <function>): compiles the bytes of <file> into
 # <target> as `std::span<const std::uint8_t> batch::<function>()`. The source
 # is regenerated whenever the file changes.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # GoogleTest and the helpers that add test programs.
 #
 # Native builds use the system's GoogleTest. The Windows build compiles

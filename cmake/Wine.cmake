@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Runs the Windows programs of this build under Wine, in a prefix of the
 # build's own, with the Chinese locale so that the ANSI code page is 936.
 set(BATCH_SUFFIX_WINEPREFIX "${CMAKE_BINARY_DIR}/wineprefix" CACHE PATH "Wine prefix of this build")

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Cross compiling for 64-bit Windows with Debian's mingw-w64 GCC.
 # The -posix threading variant is used because the -win32 one lacks std::mutex,
 # which GoogleTest needs.

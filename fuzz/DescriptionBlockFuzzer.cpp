@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // libFuzzer entry for the window description reader: any bytes are either
 // refused or read into descriptions whose encoding gives back exactly those
 // bytes, since the encoding has one form for every content.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Replays saved fuzz inputs through the same check, without libFuzzer, so
 // that the ordinary test run keeps every finding fixed. Arguments are files
 // or folders of files.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "fuzz/TextOperationsCheck.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // One fuzz input checked against the reference text operations. The first
 // byte picks a start position or count; the rest holds the text searched and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // libFuzzer entry: every input is checked against the reference operations.
 
 #include "fuzz/TextOperationsCheck.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "fuzz/TextReference.h"
 
 #include <algorithm>

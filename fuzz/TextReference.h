@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Slow, plain versions of the text operations, written straight from their
 // rules with std::string and indices, to hold the real ones against.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "rename/CompletionText.h"
 
 #include <cstdio>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What the box at the end of a drop says: that the drop is done and, when
 // some paths were not renamed, how many, which and why.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // How far a long drop has got, shown by the platform while the renames run:
 // on the task-bar button or the dock, and a window that keeps painting.

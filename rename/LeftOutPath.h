@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A dragged item that the platform's drop reader could not take as a path.
 // It never reaches the file list, but it counts as a path not renamed.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "rename/ProgressPace.h"
 
 namespace batch {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // When a drop reports its progress: by time, not by count, so that a slow
 // disk or a network share gets the same live window as a fast disk. Nothing

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The batch suffix change: every path of a dropped file list gets the suffix
 // that the user typed, with dots added before the suffix while the new name

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "rename/WindowsPathCheck.h"
 
 #include <string_view>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Which dropped Windows paths the renaming may touch. Win32 rewrites some
 // paths as it resolves them: a relative path lands in the program's folder, a

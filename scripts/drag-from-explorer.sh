@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # A real drag from a real file browser onto the Windows program: Wine's own
 # explorer shows a folder of test files in the same virtual desktop as
 # batch-suffix.exe, xdotool types the suffix, selects the files and drags

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # A real drag from a real file manager onto the Linux program: pcmanfm shows
 # a folder of test files under a private Xvfb, xdotool frames them all with
 # the mouse and drags them onto the program's window, and the script checks

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs everything the build, the tool, the packages and the tests need on
 # Debian 12, and generates the zh_CN.UTF-8 locale that gives Wine the code
 # page 936 (libc-l10n: the system's error texts in that language, as the tool

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds the Windows program and starts it under Wine, in a virtual desktop
 # (so that Wine draws the frame) with code page 936 and CJK fonts.
 # Extra arguments are passed on to the program, which ignores them.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs what is needed, builds the tool for this machine and starts it.
 set -euo pipefail
 cd "$(dirname "$0")/.."

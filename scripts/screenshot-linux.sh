@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Renders the Linux program on a private X display under real window
 # managers and saves the window with a margin of desktop:
 #   docs/linux-openbox.png  under openbox

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Renders the Windows program under Wine in a virtual desktop on a private
 # X display and saves the window, with a margin of desktop, as docs/windows.png.
 set -euo pipefail

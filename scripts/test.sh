@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The whole test suite: installs what is needed, builds the native, the
 # sanitized and the Windows build and both release packages, and runs every
 # test, the Windows ones under Wine with code page 936. GUI tests get a

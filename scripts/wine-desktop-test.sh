@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # wine-desktop-test.sh PREFIX PROGRAM [ARGS...]
 # Runs a GoogleTest program under Wine inside a virtual desktop of its own,
 # so that it and the programs it starts see each other's windows and Wine

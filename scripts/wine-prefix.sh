@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # wine-prefix.sh PREFIX
 # Creates a Wine prefix that can show the tool's Chinese texts: the default
 # faces are mapped to a CJK font, so captions and message boxes render.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # wine-run.sh PREFIX PROGRAM [ARGS...]
 # Runs one Windows program of the build under Wine: the build's own prefix
 # (created on first use), no Wine debug chatter, and the zh_CN locale so that

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # wine-server.sh start|stop PREFIX
 # One Wine server for a whole test run. "start" makes the prefix if needed
 # and leaves a persistent server with its system processes running, so that

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // How a platform writes its paths: the separator, how the path bytes form
 // characters, and whether names that differ only in ASCII letter case are

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // FindText and FindTextReverse: one forward scan that either stops at the
 // first match or remembers the last one.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "text/Storage.h"
 
 #include <cstdio>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Every Text block is requested and released here, and nowhere else.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "text/PathRule.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Text: bytes without a zero byte, ended by one zero byte, with no length of
 // their own. The null text and the empty text are the same value. Lengths and

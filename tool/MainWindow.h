@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The tool's one window: its identifiers, the names of the handlers its
 // description binds, and the description itself.

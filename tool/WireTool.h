@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // How the tool plugs into the window shell, the same way on every platform:
 // the platform brings its controls, its file system and its completion box;

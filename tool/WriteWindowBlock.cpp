@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // write-window-block FILE: writes the main window's description block, as
 // this build encodes its texts, to FILE.
 

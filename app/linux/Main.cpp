@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The Linux program: the tool's one window on the Qt desktop.
 
 #include <QApplication>

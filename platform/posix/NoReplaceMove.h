@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Moves one path to another without ever replacing an entry at the target,
 // also on file systems that refuse the kernel's no-replace rename (exFAT and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Linux files: an entry exists when lstat finds it (a dangling symbolic link
 // too; '*' and '?' are ordinary name characters), and a move never replaces

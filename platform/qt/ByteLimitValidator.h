@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Keeps a line edit's text within a number of bytes in the locale's encoding,
 // as a Windows edit control with a byte limit does: what is typed, pasted or

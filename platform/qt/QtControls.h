@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The controls of a described window as Qt widgets: labels, edit boxes and
 // drop targets, each a child of its window.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/qt/QtDrop.h"
 
 #include <QDragMoveEvent>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Qt's drag-and-drop in the terms of the portable drop target: the dragged
 // QMimeData, Qt's actions and modifiers as effects and keys, and the widget

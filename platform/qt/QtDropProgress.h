@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A long drop's progress on the Linux desktop. The windows keep painting,
 // and the launcher entry of the program's desktop file shows how far the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The described colours, fonts and icon as Qt sees them.
 

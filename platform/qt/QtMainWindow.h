@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A program window as a Qt top-level widget: fixed size, the caption and
 // icon of its description, its controls in place, and the window's own keys

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The process frame on the Qt desktop. The QApplication must exist for as
 // long as this port is used.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/qt/QtProgram.h"
 
 #include "platform/qt/QtControls.h"

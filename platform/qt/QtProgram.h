@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The tool on the Qt desktop: the Qt controls, the Linux files and the Qt
 // completion box, wired into a process shell.

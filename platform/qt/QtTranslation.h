@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Qt's own texts in Chinese: the buttons of message boxes, the edit box's
 // context menu. Every text of this tool is Chinese, so these follow it,

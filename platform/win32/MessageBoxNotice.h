@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The completion notice as a task-modal message box owned by no window: the
 // drop that raised it is answered only once the user has dismissed it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The data of an OLE drag, seen through the drop target's questions: every
 // format is asked for as a global memory block of the whole content.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/win32/OleDropTarget.h"
 
 #include "platform/win32/OleDraggedData.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The drop target control on Windows. The control registers its window with
 // OLE; OLE talks to a small COM object that only translates notifications

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A long drop's progress on Windows. The program's windows keep painting and
 // keep answering the system's checks that they are alive, so that none is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A single-line edit box whose length limit counts bytes in the ANSI code
 // page: what the user types or pastes is cut to what fits.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Windows files through the ANSI API: the existence test is a directory
 // search (so '*' and '?' act as patterns) and the move is MoveFileA, which

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A label: fills its area with its background colour, then draws its caption
 // in its own font and text colour; no border. It is a STATIC control that

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The description's colours and fonts as GDI colours, brushes and fonts, and
 // what the system's colour scheme says about them.

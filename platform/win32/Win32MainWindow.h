@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A program window: the top-level window of a description, with its fixed
 // frame, icons, background and the keyboard and focus rules of the shell.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The process frame on Windows: OLE, the working directory, the description
 // block in the executable's resources, the message loop and the fatal box.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The whole life of the Windows program around the process shell: the error
 // mode, the tool wired with the Windows controls, files and completion box,

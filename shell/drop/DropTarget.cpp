@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "shell/drop/DropTarget.h"
 
 #include <cstring>

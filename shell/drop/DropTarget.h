@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The drop target control, apart from any platform: which dragged data it
 // takes, with which effect, and which events a drop raises. Each platform

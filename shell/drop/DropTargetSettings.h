@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Which kinds of dragged data a drop target takes, and the 20-byte record in
 // which the window description stores that choice: five little-endian 32-bit

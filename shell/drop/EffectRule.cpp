@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "shell/drop/EffectRule.h"
 
 #include <initializer_list>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The effect a drop would have, chosen from the keys held and the effects the
 // drag source allows. The numbers are the platform's own (OLE's DROPEFFECT_*

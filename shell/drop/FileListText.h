@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The text that carries a dropped file list to its handler: one path alone,
 // with no line break; two or more, each followed by CR LF; none, the empty

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The file list of a Linux drag: a text/uri-list (RFC 2483), turned into the
 // local paths it names, as raw bytes, and the URIs it leaves out, with why.

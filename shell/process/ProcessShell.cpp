@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "shell/process/ProcessShell.h"
 
 #include <algorithm>

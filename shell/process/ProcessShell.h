@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The life of the process: start-up, the window build, the message loop, the
 // orderly end, the fatal report, and the delivery of events to the handlers

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Which labels a screen reader reads for a control. Windows' accessibility
 // names a control after the label stacked just above it; the label just

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // An edit box's length limit counts bytes of the text's encoding, so a
 // two-byte character takes two of them and is never cut in half.

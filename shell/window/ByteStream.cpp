@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "shell/window/ByteStream.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Little-endian writing and strict reading of the description block's fields.
 // A reader that runs past its end, or is told a value is wrong, stays failed:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What the window shell asks of a live window and of its controls. Each
 // platform supplies the window and one creator per control type; a creator

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "shell/window/DescriptionBlock.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "shell/window/Keyboard.h"
 
 #include <algorithm>

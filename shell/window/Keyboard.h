@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What the window makes of a key press before its focused control sees it,
 // and where the keyboard focus goes.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "shell/window/LabelColours.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The colours a label is really drawn in. The description gives black text
 // on the 3-D face, but a system colour scheme can make that face black, and

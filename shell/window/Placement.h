@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Where a window starts: its stored place, or centred on the screen. Each
 // half is rounded toward zero, so on a screen narrower than the window the

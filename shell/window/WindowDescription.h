@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The fixed design data of a program window: one entry for the window itself
 // followed by one entry per control, in stored order (topmost first). Each

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Another program keeps creating the very names that a drop of a few
 // hundred files and folders is about to take, on one real file system. It
 // must never lose an entry of its own, and the drop must lose none either.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The renaming on one real, mounted file system, chosen by the script that
 // mounts it: TMPDIR is a folder on it, BATCH_FS_KIND names it.
 

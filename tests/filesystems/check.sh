@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The renaming tested on one real file system: made and mounted under
 # WORKDIR, then mounted read-only for the last test, and taken down again
 # whatever happens. Exits 77 (skipped) without root, loop devices or FUSE.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Sourced: makes one file system of a given kind in a small image and mounts
 # it, and takes everything down again, also after a run that was killed.
 #

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Runs a command with one file system made and mounted under WORKDIR, its
 # mount point in $BATCH_FS_ROOT; takes it down again afterwards. For
 # benchmarks on a given file system, e.g.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The OLE drop target under Wine: the file list read from a real HDROP block,
 // the COM identity and lifetime, and the notifications with real data objects.
 

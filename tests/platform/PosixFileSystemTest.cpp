@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The Linux adapter on real files: any entry counts as taken, and no move
 // ever replaces an entry, whichever route the file system leaves open.
 

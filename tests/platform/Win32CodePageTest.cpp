@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The lead bytes the Windows program installs, read from code page 936
 // under Wine: "€" (0x80) and 0xFF stand alone.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The Windows adapter on real files under Wine, in code page 936.
 
 #include <gtest/gtest.h>

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The real Linux program as a screen reader meets it: on a private X display
 # and session bus, with Qt's accessibility bridge on, the AT-SPI tree is read
 # with pyatspi, as Orca reads it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The suffix box holds at most 16 bytes of the locale's encoding (UTF-8 here:
 // a Chinese character takes three), whether typed, pasted or composed.
 

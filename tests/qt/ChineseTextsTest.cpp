@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Qt's own texts in the program read Chinese, as every text of the tool does.
 
 #include <gtest/gtest.h>

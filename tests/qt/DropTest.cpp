@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Drags of real files onto the real window: the effect shown while dragging,
 // the renames on disk, the completion box, and the answer to the source.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A fatal failure shows its box, then ends the process with exit code 255
 // (-1), whatever else is going on.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The real window while a long drop runs, on an X display and a session bus
 // of its own: it keeps painting, the launcher hears how far the drop is, and
 // nothing that the user or another program does meanwhile is taken in.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The main window as the user meets it: place, size, controls, keys, focus.
 
 #include <gtest/gtest.h>

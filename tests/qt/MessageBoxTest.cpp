@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The completion box on the Qt desktop: every line of it fits on the screen,
 // however long the names it lists.
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The real Linux program as a process: started from another folder with a
 # file path for an argument, it shows its window on an X display, leaves the
 # file alone, and Esc ends it with exit code 0.

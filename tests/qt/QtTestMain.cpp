@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // GoogleTest on a real Qt application: the widgets under test live in it.
 // The offscreen platform needs no display; it can be overridden from outside.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tests/qt/RunningProgram.h"
 
 #include <QAbstractButton>

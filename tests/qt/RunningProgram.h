@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The real program, started up to its shown main window inside the test's
 // QApplication, and the test's hands on it: its widgets, and modal boxes

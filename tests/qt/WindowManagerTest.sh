@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The real Linux program under a real window manager: the manager offers no
 # maximise, and either offers no minimise or, where it draws that button
 # whatever the hints say, minimising leaves the window where it was.

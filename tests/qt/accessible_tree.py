@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """What a screen reader learns of the running program through AT-SPI.
 
 Finds the program's window on the accessibility bus, prints its tree with

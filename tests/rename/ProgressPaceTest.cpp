@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A long drop's progress: when it is reported, by a clock the test moves,
 // and how a real drop reports it before its box comes.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The walk through a dropped list and the decisions per path, against an
 // in-memory file system that records every question and move.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The whole drop on real files in a temporary folder, with the file system
 // of the platform the tests run on (Linux, or Windows under Wine).
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Which dropped Windows paths may be renamed: only full paths that Win32
 // resolves to exactly the dropped file.
 

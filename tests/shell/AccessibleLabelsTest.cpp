@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The labels that name and describe a control for screen readers.
 
 #include <gtest/gtest.h>

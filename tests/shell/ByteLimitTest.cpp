@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What part of a pasted or typed text still fits into an edit box's limit.
 
 #include <gtest/gtest.h>

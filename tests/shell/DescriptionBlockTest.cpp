@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The embedded window description: the committed block is the encoding of
 // the main window, and the reader takes nothing but a whole, valid block.
 

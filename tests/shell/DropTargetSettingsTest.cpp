@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The stored switches of a drop target: what reads, what fails, what is written.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The drop target's decisions against scripted dragged data: what is tested,
 // what is read, which events are raised, in which order, with which text.
 

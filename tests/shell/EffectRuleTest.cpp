@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The effect chosen from the keys held and the effects a drag source allows.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The fatal box's text, byte for byte.
 
 #include <gtest/gtest.h>

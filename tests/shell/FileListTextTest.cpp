@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The text that carries a dropped file list.
 
 #include <gtest/gtest.h>

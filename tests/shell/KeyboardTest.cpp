@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window's own keys and where the focus goes.
 
 #include <gtest/gtest.h>

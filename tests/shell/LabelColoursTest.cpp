@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The colours labels are drawn in under the system's colour schemes.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Where the main window starts on screens of several sizes.
 
 #include <gtest/gtest.h>

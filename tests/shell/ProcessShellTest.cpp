@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The life of the process against a recording platform: call orders, the
 // build, the quit request, the end, the fatal report and event delivery.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A drag's uri-list must name exactly the files the user dragged: anything
 // doubtful is left out rather than turned into some other path.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The tool's two handlers inside the process shell, against a recording
 // platform: the Created handler registers the main window with 拖放对象1, and
 // a drop on it renames real files with the edit box's text as the suffix.

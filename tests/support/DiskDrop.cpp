@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tests/support/DiskDrop.h"
 
 #include "platform/NativeFileSystem.h"

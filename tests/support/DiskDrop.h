@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A drop of real entries handed to the renaming with the file system of the
 // platform, as the window would.

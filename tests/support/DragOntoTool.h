@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A drag onto the running tool, as another program makes it: the data is
 // dragged from a thread of its own, while the calling thread answers the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Dragged data that offers and delivers one file list, and nothing else: a
 // drop of files as every platform's adapter hands it to the drop target.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The code page's lead bytes for tests of Windows paths, installed as the
 // Windows program installs its own at start, and put back afterwards.

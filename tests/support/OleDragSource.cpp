@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tests/support/OleDragSource.h"
 
 #include <shlobj.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A drag source of our own for the Windows tests: a data object that offers
 // either a shell file list (CF_HDROP) of real paths or plain text only, and a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tests/support/RunningTool.h"
 
 #include <winternl.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The real batch-suffix.exe, started for one test and driven from outside as
 // a user would: through its window, its edit box and its message boxes.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tests/support/ScreenPixels.h"
 
 #include <cstdint>

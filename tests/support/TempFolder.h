@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A fresh folder of real files for one test, removed with all it holds.
 // Relative names use '/', which is turned into the platform's separator;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // How legible rendered text is: the contrast between the text and the
 // background of an area of pixels.

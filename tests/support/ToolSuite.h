@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A test suite that shares one running batch-suffix.exe: started before its
 // first test and closed after its last, which must end it with exit code 0.

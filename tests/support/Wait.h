@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The one way a test waits for something another thread or process does:
 // it asks again every few milliseconds until the answer comes or the time is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // FindText and FindTextReverse: start positions, the empty text sought, the
 // case flag and the two character rules, one table for both directions.
 

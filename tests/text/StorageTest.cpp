@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Storage: every Text comes from one place, and a refused request ends in
 // the fatal report with the byte count, never in a partial value.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The stem is what a new suffix is appended to; a separator or dot that is
 // really part of a character must never be taken for one.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Measuring, cutting, joining and copying count plain bytes.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // batch-suffix.exe as people who cannot read small grey print or who use a
 // screen reader meet it: the labels' text stands out from their background
 // in the colour scheme of the desktop, and the suffix box is named by its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The whole Windows tool as a user meets it, under Wine: batch-suffix.exe
 // runs, the suffix is typed into its edit box, real files are dragged onto
 // its window by an OLE drag source of our own, and the message box and the

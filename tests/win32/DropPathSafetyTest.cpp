@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Only the dropped file is renamed, in its own folder: batch-suffix.exe under
 // Wine, in whatever code page the run gives it (936, 932 or 1252), with real
 // files dragged as Windows' own shell drags them, in UTF-16. Paths that no

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // batch-suffix.exe during a drop of many files under Wine, watched from
 // another process as the desktop sees it: the system's liveness check gets
 // its answer, a window moved away leaves the tool's window painted again,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // batch-suffix.exe driven from outside, as a user's desktop would: started
 // with arguments from another folder, its window found by caption, looked at,
 // typed into and closed; and two test builds that must end in the fatal box.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The end of the Windows program, in process under Wine: closing the main
 // window withdraws its drop registration, then the exit routines run, and
 // OLE is shut down last.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A test build of batch-suffix.exe whose main window the system refuses to
 // create: a CBT hook vetoes the creation of the program's window class, so
 // the real creation path fails as it would when the system is out of

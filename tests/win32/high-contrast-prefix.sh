@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # high-contrast-prefix.sh PREFIX COMMAND [ARGS...]
 # Gives the Wine prefix a high-contrast black colour scheme, as the Windows
 # display settings write it to the registry, then runs COMMAND.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A portable file as it must not be: the include check reads it and must
 // name exactly the last two includes.
