@@ -60,7 +60,7 @@ RunningTool::RunningTool(const std::string& program, const StartOptions& options
   if (!CreateProcessA(program.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
                       options.folder.empty() ? nullptr : options.folder.c_str(), &startup,
                       &process_))
-    throw std::runtime_error("cannot start " + program);
+    throw std::runtime_error("cannot start " + program + ": error " + std::to_string(GetLastError()));
   if (options.waitForWindow && !WaitUntilReady()) {
     End();
     throw std::runtime_error(program + " never became ready for a user");

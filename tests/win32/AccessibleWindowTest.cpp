@@ -14,6 +14,7 @@
 
 #include "shell/window/LabelColours.h"
 #include "tests/support/RunningTool.h"
+#include "tests/support/ToolSuite.h"
 #include "tests/support/ScreenPixels.h"
 #include "tests/support/TextContrast.h"
 
@@ -54,12 +55,16 @@ Accessible AccessibleOf(HWND control) {
   return result;
 }
 
-class AccessibleWindow : public ::testing::Test {
+class AccessibleWindow : public testing::ToolSuite {
  protected:
-  static void SetUpTestSuite() { CoInitialize(nullptr); }
-  static void TearDownTestSuite() { CoUninitialize(); }
-
-  RunningTool tool_{ProgramPath(BATCH_SUFFIX_EXE)};
+  static void SetUpTestSuite() {
+    CoInitialize(nullptr);
+    ToolSuite::SetUpTestSuite();
+  }
+  static void TearDownTestSuite() {
+    ToolSuite::TearDownTestSuite();
+    CoUninitialize();
+  }
 };
 
 TEST_F(AccessibleWindow, LabelsStandOutFromTheirBackgroundInTheSchemeInForce) {
@@ -69,11 +74,11 @@ TEST_F(AccessibleWindow, LabelsStandOutFromTheirBackgroundInTheSchemeInForce) {
   std::printf("3-D face #%06lx, button text #%06lx, high contrast %s\n", GetSysColor(COLOR_BTNFACE),
               GetSysColor(COLOR_BTNTEXT), highContrast.dwFlags & HCF_HIGHCONTRASTON ? "on" : "off");
   int labels = 0;
-  for (HWND label = FindWindowExA(tool_.Window(), nullptr, "Static", nullptr); label != nullptr;
-       label = FindWindowExA(tool_.Window(), label, "Static", nullptr), ++labels) {
+  for (HWND label = FindWindowExA(tool->Window(), nullptr, "Static", nullptr); label != nullptr;
+       label = FindWindowExA(tool->Window(), label, "Static", nullptr), ++labels) {
     RECT client, place, area;
-    GetClientRect(tool_.Window(), &client);
-    MapWindowPoints(tool_.Window(), nullptr, reinterpret_cast<POINT*>(&client), 2);
+    GetClientRect(tool->Window(), &client);
+    MapWindowPoints(tool->Window(), nullptr, reinterpret_cast<POINT*>(&client), 2);
     GetWindowRect(label, &place);
     IntersectRect(&area, &place, &client);  // the hint reaches past the client area's edge
     // Shown is not yet painted: an area of one colour has no text yet.
@@ -88,7 +93,7 @@ TEST_F(AccessibleWindow, LabelsStandOutFromTheirBackgroundInTheSchemeInForce) {
 }
 
 TEST_F(AccessibleWindow, SuffixBoxIsNamedByItsLabel) {
-  const Accessible box = AccessibleOf(tool_.Control("Edit"));
+  const Accessible box = AccessibleOf(tool->Control("Edit"));
   std::printf("suffix box: name \"%s\", role %ld\n", box.name.c_str(), box.role);
   EXPECT_EQ(box.name, "新后缀： .");
   EXPECT_EQ(box.role, ROLE_SYSTEM_TEXT);
