@@ -21,6 +21,9 @@ inline constexpr PathRule kWindowsPaths{'\\', '/', CharRule::CodePageLeadBytes, 
 // Linux: slash, and '.' or '/' never occur inside a character.
 inline constexpr PathRule kPosixPaths{'/', '/', CharRule::PlainBytes, false};
 
+// The position of the path's last separator, of either kind, or -1.
+std::int32_t LastSeparator(TextRef path, PathRule rule);
+
 // The path up to and including the dot that starts its suffix; with no dot
 // in the last name, the whole path followed by a dot. Never empty.
 Text SuffixStem(TextRef path, PathRule rule);

@@ -121,6 +121,15 @@ constexpr char FoldAsciiCase(char byte) {
   return static_cast<char>(FoldAsciiCase(static_cast<unsigned char>(byte)));
 }
 
+// Byte for byte equal once A-Z are taken as a-z.
+constexpr bool EqualIgnoringAsciiCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (FoldAsciiCase(a[i]) != FoldAsciiCase(b[i])) return false;
+  }
+  return true;
+}
+
 std::int32_t TextLength(TextRef text);
 Text TextLeft(TextRef text, std::int32_t count);
 Text TextRight(TextRef text, std::int32_t count);

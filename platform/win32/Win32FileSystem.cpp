@@ -5,7 +5,6 @@
 
 #include <windows.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -30,15 +29,6 @@ Text SystemMessage(DWORD error) {
   return Text::FromBytes(std::string_view(message, length));
 }
 
-// Equal but for the case of ASCII letters, byte for byte.
-bool SameButForCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (FoldAsciiCase(a[i]) != FoldAsciiCase(b[i])) return false;
-  }
-  return true;
-}
-
 // The name that the folder holds for `path` now, as the directory search
 // spells it; empty when there is none.
 std::string NameOnDisk(TextRef path) {
@@ -51,11 +41,8 @@ std::string NameOnDisk(TextRef path) {
 
 // The last name of a path, after its last separator.
 std::string_view LastName(TextRef path) {
-  std::int32_t last = 0;
-  for (const char* separator : {"\\", "/"}) {
-    last = std::max(last, FindTextReverse(path, separator, std::nullopt, false, kWindowsPaths.characters));
-  }
-  return path.View().substr(static_cast<std::size_t>(last));
+  const std::int32_t last = LastSeparator(path, kWindowsPaths);
+  return path.View().substr(static_cast<std::size_t>(last < 0 ? 0 : last));
 }
 
 }  // namespace
@@ -78,7 +65,7 @@ MoveResult Win32FileSystem::RenameFile(TextRef from, TextRef to) {
   if (MoveFileA(from.Bytes(), to.Bytes()) != FALSE) {
     // A change of letter case alone may be reported done and not be (Wine
     // leaves the name as it was): only the folder's own spelling tells.
-    const bool caseOnly = from.View() != to.View() && SameButForCase(from.View(), to.View());
+    const bool caseOnly = from.View() != to.View() && EqualIgnoringAsciiCase(from.View(), to.View());
     if (caseOnly && NameOnDisk(to) != LastName(to)) {
       return {MoveStatus::Failed, Text::FromBytes(kCaseNotChanged)};
     }

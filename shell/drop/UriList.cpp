@@ -9,11 +9,7 @@ namespace batch {
 namespace {
 
 bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix) {
-  if (text.size() < prefix.size()) return false;
-  for (std::size_t i = 0; i < prefix.size(); ++i) {
-    if (FoldAsciiCase(text[i]) != prefix[i]) return false;
-  }
-  return true;
+  return EqualIgnoringAsciiCase(text.substr(0, prefix.size()), prefix);
 }
 
 std::optional<int> HexDigit(char c) {
