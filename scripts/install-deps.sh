@@ -1,29 +1,52 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Installs everything the build, the tool, the packages and the tests need on
-# Debian 12, and generates the zh_CN.UTF-8 locale that gives Wine the code
-# page 936 (libc-l10n: the system's error texts in that language, as the tool
-# shows them), plus ja_JP.UTF-8 (932) and en_US.UTF-8 (1252), under which the
-# Windows drop test runs once more.
+# Installs what the project needs on Debian 12.
+#
+#   install-deps.sh run   what building, packaging and running the Linux
+#                         program needs: the compiler, CMake, Qt 6, a font
+#                         with Chinese glyphs and Qt's Chinese texts
+#                         (scripts/run.sh)
+#   install-deps.sh       all of that, plus what the tests, the Windows build
+#                         under Wine, the package checks and the clean-root
+#                         install need (scripts/test.sh, scripts/run-windows.sh)
+#
+# The full install also generates the zh_CN.UTF-8 locale that gives Wine the
+# code page 936 (libc-l10n: the system's error texts in that language, as
+# the tool shows them), plus ja_JP.UTF-8 (932) and en_US.UTF-8 (1252), under
+# which the Windows drop test runs once more.
 set -euo pipefail
 
 if [ "$(id -u)" -ne 0 ]; then
   exec sudo -E bash "$0" "$@"
 fi
 
+run_packages=(
+  cmake ninja-build g++ pkg-config
+  qt6-base-dev libgl-dev qt6-translations-l10n fonts-wqy-microhei
+  dpkg-dev file
+)
+test_packages=(
+  ca-certificates
+  googletest libgtest-dev libgmock-dev libbenchmark-dev
+  clang libclang-rt-14-dev
+  g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64 wine wine64 fonts-wine
+  xvfb xauth xdotool x11-utils imagemagick
+  dbus at-spi2-core python3-pyatspi openbox xfwm4 qt6ct
+  locales libc-l10n
+  lintian appstream desktop-file-utils mmdebstrap
+  e2fsprogs xfsprogs btrfs-progs exfat-fuse exfatprogs ntfs-3g
+)
+
+case "${1:-all}" in
+  run) packages=("${run_packages[@]}") ;;
+  all) packages=("${run_packages[@]}" "${test_packages[@]}") ;;
+  *) echo "usage: $0 [run]" >&2; exit 2 ;;
+esac
+
 export DEBIAN_FRONTEND=noninteractive
 apt-get update
-apt-get install -y --no-install-recommends \
-  ca-certificates cmake ninja-build g++ pkg-config \
-  googletest libgtest-dev libgmock-dev libbenchmark-dev \
-  clang libclang-rt-14-dev \
-  g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64 wine wine64 fonts-wine \
-  qt6-base-dev libgl-dev qt6-translations-l10n \
-  xvfb xauth xdotool x11-utils imagemagick fonts-wqy-microhei \
-  dbus at-spi2-core python3-pyatspi openbox xfwm4 qt6ct \
-  locales libc-l10n \
-  dpkg-dev file lintian appstream desktop-file-utils \
-  e2fsprogs xfsprogs btrfs-progs exfat-fuse exfatprogs ntfs-3g
+apt-get install -y --no-install-recommends "${packages[@]}"
+[ "${1:-all}" = all ] || exit 0
 
 missing=0
 for name in zh_CN ja_JP en_US; do

@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Installs what is needed, builds the tool for this machine and starts it.
+# Installs what building and running the Linux program needs, builds its
+# release (the build that the package is made from) and starts it.
+# Arguments are passed on to the program (--help, --version).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-[ "${SKIP_INSTALL:-0}" = 1 ] || bash scripts/install-deps.sh
-cmake --preset linux
-cmake --build --preset linux
+[ "${SKIP_INSTALL:-0}" = 1 ] || bash scripts/install-deps.sh run
+cmake --preset release-linux
+cmake --build --preset release-linux
 
-exec build/linux/app/linux/batch-suffix
+exec build/release-linux/app/linux/batch-suffix "$@"
