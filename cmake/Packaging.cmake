@@ -27,12 +27,20 @@ drag them onto the window: each one is renamed in place, in its own folder.
 No file is ever overwritten: where the new name is taken, dots are added
 before the suffix until the name is free. When the drop is done, the window
 says so and counts the paths that could not be renamed. The window and its
-messages are in Chinese.]])
+messages are in Chinese, whatever the desktop's language.]])
 
 # Debian: the package's own name (no underscore), the file name dpkg
 # expects, and dependencies read from the program by dpkg-shlibdeps.
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The window is Chinese on every desktop, and Qt brings no font that draws
+# it: without one every caption is a row of empty boxes. The smallest font
+# comes first, and the others let a system that already has one keep it.
+# Qt's own Chinese texts (the box's 确定 button) are only recommended: the
+# tool works without them, in English there.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "fonts-wqy-microhei | fonts-wqy-zenhei | fonts-arphic-uming | fonts-noto-cjk")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-translations-l10n)
 
 include(CPack)
