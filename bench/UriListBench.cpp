@@ -5,7 +5,6 @@
 #include <benchmark/benchmark.h>
 
 #include <string>
-#include <vector>
 
 #include "shell/drop/FileListText.h"
 #include "shell/drop/UriList.h"
@@ -26,9 +25,7 @@ std::string UriListOf(int count) {
 void BM_UriListToFileListText(benchmark::State& state) {
   const std::string list = UriListOf(static_cast<int>(state.range(0)));
   for (auto _ : state) {
-    std::vector<Text> paths;
-    for (const std::string& path : LocalPathsFromUriList(list).paths) paths.push_back(Text::FromBytes(path));
-    const Text text = FileListText(paths);
+    const Text text = FileListText(LocalPathsFromUriList(list).paths);
     benchmark::DoNotOptimize(text.Bytes());
   }
   state.SetItemsProcessed(state.iterations() * state.range(0));

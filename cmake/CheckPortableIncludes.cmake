@@ -1,9 +1,11 @@
 # SPDX-License-Identifier: MIT
 cmake_minimum_required(VERSION 3.25)
-# cmake -DROOT=<source folder> "-DFOLDERS=text;rename;shell" -P CheckPortableIncludes.cmake
+# cmake -DROOT=<source folder> "-DFOLDERS=text;rename;shell" "-DAPART=shell:rename" -P CheckPortableIncludes.cmake
 # Fails when a file below a portable folder includes anything but the C++
 # standard library and the portable folders' own headers: one platform
-# header there would tie the core to one system. Lists every such include.
+# header there would tie the core to one system. Each "a:b" of APART says
+# that nothing below a/ includes from b/, so that a lower layer never
+# learns of a higher one. Lists every such include.
 set(standard_headers
   algorithm any array atomic barrier bit bitset cassert cctype cerrno cfenv cfloat charconv
   chrono cinttypes climits clocale cmath codecvt compare complex concepts condition_variable
@@ -25,16 +27,20 @@ foreach(folder IN LISTS FOLDERS)
       if(line MATCHES "<([^>]+)>" AND CMAKE_MATCH_1 IN_LIST standard_headers)
         continue()
       endif()
+      file(RELATIVE_PATH name "${ROOT}" "${source}")
       if(line MATCHES "\"([^/\"]+)/[^\"]*\"" AND CMAKE_MATCH_1 IN_LIST FOLDERS)
+        if("${folder}:${CMAKE_MATCH_1}" IN_LIST APART)
+          string(APPEND found "\n  ${name}: ${line} (${folder}/ includes nothing from ${CMAKE_MATCH_1}/)")
+        endif()
         continue()
       endif()
-      file(RELATIVE_PATH name "${ROOT}" "${source}")
       string(APPEND found "\n  ${name}: ${line}")
     endforeach()
   endforeach()
 endforeach()
 
 if(found)
-  message(FATAL_ERROR "Portable code includes what is not portable:${found}")
+  message(FATAL_ERROR "Portable code includes what it must not:${found}")
 endif()
-message(STATUS "Portable folders (${FOLDERS}) include only the standard library and each other.")
+message(STATUS "Portable folders (${FOLDERS}) include only the standard library and each other, "
+               "and not across ${APART}.")

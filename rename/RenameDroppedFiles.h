@@ -8,7 +8,7 @@
 
 #include "rename/CompletionText.h"
 #include "rename/FileSystem.h"
-#include "rename/LeftOutPath.h"
+#include "text/DroppedFiles.h"
 #include "rename/ProgressPace.h"
 #include "text/PathRule.h"
 #include "text/Text.h"

@@ -19,14 +19,7 @@ std::optional<DroppedFiles> QtDraggedData::ReadFileList() {
   // The raw bytes, not QMimeData::urls(): names that are not UTF-8 must
   // keep their exact bytes.
   const QByteArray bytes = data_.data(kUriListType);
-  const UriListPaths list = LocalPathsFromUriList({bytes.constData(), static_cast<std::size_t>(bytes.size())});
-  DroppedFiles files;
-  for (const std::string& path : list.paths) files.paths.push_back(Text::FromBytes(path));
-  for (const LeftOutUri& uri : list.leftOut) {
-    files.leftOut.push_back({Text::FromBytes(uri.uri), Text::FromBytes(uri.reason),
-                             static_cast<std::int32_t>(uri.pathsBefore)});
-  }
-  return files;
+  return LocalPathsFromUriList({bytes.constData(), static_cast<std::size_t>(bytes.size())});
 }
 
 DropKeys DropKeysOf(Qt::KeyboardModifiers modifiers) {

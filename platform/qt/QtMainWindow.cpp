@@ -128,19 +128,10 @@ bool QtMainWindow::eventFilter(QObject* watched, QEvent* event) {
 
 bool QtMainWindow::HandleKey(const QKeyEvent& event) {
   // No control here claims a key for itself: the one edit box is single-line.
-  const KeyAction action =
-      WindowKeyAction(KeyPressOf(event), false, description_.Settings().escCloses);
-  switch (action) {
-    case KeyAction::PassOn: return false;
-    case KeyAction::CloseWindow: close(); return true;
-    case KeyAction::FocusNext:
-    case KeyAction::FocusPrevious:
-      FocusControl(NextFocus(description_, FocusedControl(), action == KeyAction::FocusNext),
-                   Qt::TabFocusReason);
-      return true;
-    case KeyAction::Swallow: return true;
-  }
-  return false;
+  const KeyOutcome outcome = WindowKeyOutcome(description_, KeyPressOf(event), false, FocusedControl());
+  if (outcome.close) close();
+  if (outcome.focus != 0) FocusControl(outcome.focus, Qt::TabFocusReason);
+  return outcome.taken;
 }
 
 void QtMainWindow::FocusControl(ComponentId id, Qt::FocusReason reason) {

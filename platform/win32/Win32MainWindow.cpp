@@ -125,19 +125,10 @@ bool Win32MainWindow::HandleKey(const MSG& message) {
   const bool claims = focus != nullptr &&
       (SendMessageA(focus, WM_GETDLGCODE, message.wParam, reinterpret_cast<LPARAM>(&copy)) &
        (DLGC_WANTALLKEYS | DLGC_WANTMESSAGE)) != 0;
-  const KeyAction action = WindowKeyAction(press, claims, description_.Settings().escCloses);
-  switch (action) {
-    case KeyAction::PassOn: return false;
-    case KeyAction::CloseWindow:
-      SendMessageA(hwnd_, WM_SYSCOMMAND, SC_CLOSE, 0);
-      return true;
-    case KeyAction::FocusNext:
-    case KeyAction::FocusPrevious:
-      FocusControl(NextFocus(description_, FocusedControl(), action == KeyAction::FocusNext));
-      return true;
-    case KeyAction::Swallow: return true;
-  }
-  return false;
+  const KeyOutcome outcome = WindowKeyOutcome(description_, press, claims, FocusedControl());
+  if (outcome.close) SendMessageA(hwnd_, WM_SYSCOMMAND, SC_CLOSE, 0);
+  if (outcome.focus != 0) FocusControl(outcome.focus);
+  return outcome.taken;
 }
 
 ComponentId Win32MainWindow::FocusedControl() const {

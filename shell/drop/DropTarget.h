@@ -6,22 +6,14 @@
 // turns the platform's notifications into calls of these methods.
 
 #include <optional>
-#include <vector>
 
 #include "shell/drop/DropTargetSettings.h"
 #include "shell/drop/EffectRule.h"
 #include "shell/window/Component.h"
+#include "text/DroppedFiles.h"
 #include "text/Text.h"
 
 namespace batch {
-
-// A delivered file list: the full paths in the list's order, and the items
-// of the list that the platform's reader could not take as paths, each with
-// its reason and place.
-struct DroppedFiles {
-  std::vector<Text> paths;
-  std::vector<LeftOutPath> leftOut;
-};
 
 // The data being dragged, as the platform offers and delivers it.
 class DraggedData {

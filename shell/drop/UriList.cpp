@@ -2,6 +2,7 @@
 #include "shell/drop/UriList.h"
 
 #include <optional>
+#include <string>
 
 #include "text/Text.h"
 
@@ -81,8 +82,8 @@ void DropTrailingSlashes(std::string& path) {
 
 }  // namespace
 
-UriListPaths LocalPathsFromUriList(std::string_view uriList) {
-  UriListPaths list;
+DroppedFiles LocalPathsFromUriList(std::string_view uriList) {
+  DroppedFiles list;
   while (!uriList.empty()) {
     const std::size_t end = uriList.find('\n');
     std::string_view line = uriList.substr(0, end);
@@ -95,11 +96,12 @@ UriListPaths LocalPathsFromUriList(std::string_view uriList) {
     const char* refusal = FindEncodedLocalPath(line, encoded);
     if (refusal == nullptr) refusal = PercentDecode(encoded, path);
     if (refusal != nullptr) {
-      list.leftOut.push_back({std::string(line), refusal, list.paths.size()});
+      list.leftOut.push_back(
+          {Text::FromBytes(line), Text::FromBytes(refusal), static_cast<std::int32_t>(list.paths.size())});
       continue;
     }
     DropTrailingSlashes(path);
-    list.paths.push_back(std::move(path));
+    list.paths.push_back(Text::FromBytes(path));
   }
   return list;
 }

@@ -3,10 +3,9 @@
 // The file list of a Linux drag: a text/uri-list (RFC 2483), turned into the
 // local paths it names, as raw bytes, and the URIs it leaves out, with why.
 
-#include <cstddef>
-#include <string>
 #include <string_view>
-#include <vector>
+
+#include "text/DroppedFiles.h"
 
 namespace batch {
 
@@ -18,17 +17,6 @@ inline constexpr const char* kLineBreakInName = "文件名含有换行符";
 inline constexpr const char* kZeroByteInName = "文件名含有空字符";
 inline constexpr const char* kSlashInName = "文件名含有斜杠";
 
-struct LeftOutUri {
-  std::string uri;  // the line as the source wrote it
-  const char* reason;
-  std::size_t pathsBefore;  // how many paths of the list stood before it
-};
-
-struct UriListPaths {
-  std::vector<std::string> paths;
-  std::vector<LeftOutUri> leftOut;
-};
-
 // The paths of the local `file:` URIs in `uriList`, in list order. Lines end
 // in CR LF (a bare LF is taken too); lines starting with '#' are comments.
 // Only an empty host or "localhost" counts as local. Percent escapes become
@@ -36,6 +24,7 @@ struct UriListPaths {
 // bytes. A URI is left out when it is not local, not absolute, malformed, has
 // a query or fragment, or when its path holds a zero byte, CR, LF or an
 // escaped '/': such a path could name some other file than the one dragged.
-UriListPaths LocalPathsFromUriList(std::string_view uriList);
+// A left-out item is the URI's line as the source wrote it.
+DroppedFiles LocalPathsFromUriList(std::string_view uriList);
 
 }  // namespace batch

@@ -9,7 +9,7 @@
 #include <memory>
 #include <span>
 
-#include "rename/LeftOutPath.h"
+#include "text/DroppedFiles.h"
 #include "shell/window/WindowDescription.h"
 #include "text/Text.h"
 

@@ -18,6 +18,18 @@ KeyAction WindowKeyAction(KeyPress press, bool focusedClaims, bool escCloses) {
   }
 }
 
+KeyOutcome WindowKeyOutcome(const WindowDescription& window, KeyPress press, bool focusedClaims,
+                            ComponentId focused) {
+  switch (WindowKeyAction(press, focusedClaims, window.Settings().escCloses)) {
+    case KeyAction::PassOn: return {};
+    case KeyAction::CloseWindow: return {.taken = true, .close = true};
+    case KeyAction::FocusNext: return {.taken = true, .focus = NextFocus(window, focused, true)};
+    case KeyAction::FocusPrevious: return {.taken = true, .focus = NextFocus(window, focused, false)};
+    case KeyAction::Swallow: return {.taken = true};
+  }
+  return {};
+}
+
 std::vector<ComponentId> FocusCycle(const WindowDescription& window) {
   std::vector<const ComponentEntry*> focusable;
   for (std::size_t i = 1; i < window.entries.size(); ++i) {

@@ -29,6 +29,18 @@ enum class KeyAction {
 // own setting; without it Esc goes on to the control.
 KeyAction WindowKeyAction(KeyPress press, bool focusedClaims, bool escCloses);
 
+// What a window does about a key press. Both platforms' windows carry it out
+// as it stands, so the window's keys are the same everywhere.
+struct KeyOutcome {
+  bool taken = false;     // the focused control never sees the key
+  bool close = false;     // the window closes as its close button closes it
+  ComponentId focus = 0;  // the control that gets the focus; 0: it stays
+};
+
+// `focused`: the control that has the focus now, 0 for none.
+KeyOutcome WindowKeyOutcome(const WindowDescription& window, KeyPress press, bool focusedClaims,
+                            ComponentId focused);
+
 // The controls that take the focus (visible, enabled, flagged, and of a type
 // that can show), in tab order; equal tab orders keep the stored order.
 std::vector<ComponentId> FocusCycle(const WindowDescription& window);

@@ -8,14 +8,18 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDropEvent>
+#include <QGuiApplication>
 #include <QMimeData>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTest>
 #include <QUrl>
+#include <QtGui/qguiapplication_platform.h>
+#include <xcb/xcb.h>
+
 #include <chrono>
+#include <cstdlib>
 #include <functional>
-#include <thread>
 
 #include "platform/posix/PosixFileSystem.h"
 #include "platform/qt/QtDropProgress.h"
@@ -58,6 +62,15 @@ class PaintCounter final : public QObject {
   }
 };
 
+// Returns once the X server has answered a request of this program's: by
+// then every event that the server sent before has reached the program,
+// though nothing has handled it yet. xdotool syncs with the server before it
+// ends, so a key it typed is among them.
+void ReceiveWhatTheServerSent() {
+  xcb_connection_t* connection = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
+  std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
+}
+
 // The launcher signals on the session bus, as a dock sees them.
 class LauncherWatch {
  public:
@@ -95,7 +108,7 @@ TEST_F(LongDrop, PaintsAndReportsButTakesNothingIn) {
     // A key typed into the focused suffix box, a close request and a drop
     // posted to the window, and a part of the window to paint again.
     QProcess::execute("xdotool", {"type", "x"});
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));  // on its way, not yet read
+    ReceiveWhatTheServerSent();  // the key is here now, not yet handled
     QCoreApplication::postEvent(&Window(), new QCloseEvent);
     QCoreApplication::postEvent(&Window(), new QDropEvent(QPointF(10, 10), Qt::CopyAction, &secondDrag,
                                                           Qt::LeftButton, Qt::NoModifier));

@@ -89,5 +89,32 @@ TEST(Focus, CyclesInTabOrderAndWraps) {
   EXPECT_EQ(FocusOnActivation(window, 2, false), 3);
 }
 
+// What both platforms' windows carry out: close, move the focus, or keep the
+// key from the control.
+TEST(WindowKeys, OutcomeClosesMovesTheFocusOrKeepsTheKey) {
+  const WindowDescription window = ThreeBoxes();
+  const struct {
+    const char* what;
+    KeyPress press;
+    bool focusedClaims;
+    bool taken, close;
+    ComponentId focus;
+  } cases[] = {
+      {"Esc closes", {Key::Escape}, false, true, true, 0},
+      {"Tab goes on from 3", {Key::Tab}, false, true, false, 4},
+      {"Shift+Tab goes back from 3", {Key::Tab, false, true}, false, true, false, 2},
+      {"Enter is kept from the control", {Key::Enter}, false, true, false, 0},
+      {"Enter claimed goes to the control", {Key::Enter}, true, false, false, 0},
+      {"a letter goes to the control", {Key::Other}, false, false, false, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const KeyOutcome outcome = WindowKeyOutcome(window, c.press, c.focusedClaims, 3);
+    EXPECT_EQ(outcome.taken, c.taken);
+    EXPECT_EQ(outcome.close, c.close);
+    EXPECT_EQ(outcome.focus, c.focus);
+  }
+}
+
 }  // namespace
 }  // namespace batch

@@ -18,11 +18,18 @@ struct UriCase {
   std::vector<std::string> paths;
 };
 
+std::vector<std::string> Paths(const DroppedFiles& list) {
+  std::vector<std::string> paths;
+  for (const Text& path : list.paths) paths.emplace_back(path.View());
+  return paths;
+}
+
 // A left-out URI as "<line>|<reason>|<paths before it>".
-std::vector<std::string> LeftOut(const UriListPaths& list) {
+std::vector<std::string> LeftOut(const DroppedFiles& list) {
   std::vector<std::string> lines;
-  for (const LeftOutUri& uri : list.leftOut) {
-    lines.push_back(uri.uri + "|" + uri.reason + "|" + std::to_string(uri.pathsBefore));
+  for (const LeftOutPath& uri : list.leftOut) {
+    lines.push_back(std::string(uri.item.View()) + "|" + std::string(uri.reason.View()) + "|" +
+                    std::to_string(uri.position));
   }
   return lines;
 }
@@ -47,8 +54,8 @@ TEST(LocalPathsFromUriList, TurnsTheListIntoRawLocalPaths) {
   };
   for (const UriCase& c : cases) {
     SCOPED_TRACE(c.what);
-    const UriListPaths list = LocalPathsFromUriList(c.uriList);
-    EXPECT_EQ(list.paths, c.paths);
+    const DroppedFiles list = LocalPathsFromUriList(c.uriList);
+    EXPECT_EQ(Paths(list), c.paths);
     EXPECT_TRUE(list.leftOut.empty());
   }
 }
@@ -78,16 +85,16 @@ TEST(LocalPathsFromUriList, LeavesOutWhatIsNotASafeLocalPathAndSaysWhy) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.uri);
-    const UriListPaths list = LocalPathsFromUriList(std::string(c.uri) + "\r\n");
+    const DroppedFiles list = LocalPathsFromUriList(std::string(c.uri) + "\r\n");
     EXPECT_TRUE(list.paths.empty());
     EXPECT_EQ(LeftOut(list), std::vector<std::string>{std::string(c.uri) + "|" + c.reason + "|0"});
   }
 }
 
 TEST(LocalPathsFromUriList, KeepsTheGoodOnesAroundTheLeftOutOnesAndTheirPlaces) {
-  const UriListPaths list = LocalPathsFromUriList(
+  const DroppedFiles list = LocalPathsFromUriList(
       "http://h/w\r\nfile:///d/a\r\nfile:///d/x%0Ay\r\nhttp://h/z\r\nfile:///d/b\r\nfile:///d/%");
-  EXPECT_EQ(list.paths, (std::vector<std::string>{"/d/a", "/d/b"}));
+  EXPECT_EQ(Paths(list), (std::vector<std::string>{"/d/a", "/d/b"}));
   EXPECT_EQ(LeftOut(list), (std::vector<std::string>{
                                "http://h/w|不是本地文件|0", "file:///d/x%0Ay|文件名含有换行符|1",
                                "http://h/z|不是本地文件|1", "file:///d/%|无效的百分号转义|2"}));

@@ -3,6 +3,9 @@
 
 #include <cstdint>
 
+#include "tests/support/TextContrast.h"
+#include "tests/support/Wait.h"
+
 namespace batch::testing {
 
 std::vector<Colour> ScreenPixels(const RECT& area) {
@@ -29,6 +32,12 @@ std::vector<Colour> ScreenPixels(const RECT& area) {
   DeleteDC(memory);
   ReleaseDC(nullptr, screen);
   return pixels;
+}
+
+double ShownTextContrast(const RECT& area) {
+  double contrast = 1;
+  WaitUntil([&] { return (contrast = TextContrast(ScreenPixels(area))) != 1; });
+  return contrast;
 }
 
 }  // namespace batch::testing

@@ -16,7 +16,6 @@
 #include "tests/support/RunningTool.h"
 #include "tests/support/ToolSuite.h"
 #include "tests/support/ScreenPixels.h"
-#include "tests/support/TextContrast.h"
 
 namespace batch::testing {
 namespace {
@@ -81,11 +80,7 @@ TEST_F(AccessibleWindow, LabelsStandOutFromTheirBackgroundInTheSchemeInForce) {
     MapWindowPoints(tool->Window(), nullptr, reinterpret_cast<POINT*>(&client), 2);
     GetWindowRect(label, &place);
     IntersectRect(&area, &place, &client);  // the hint reaches past the client area's edge
-    // Shown is not yet painted: an area of one colour has no text yet.
-    double contrast = 1;
-    for (int tries = 0; tries < 100 && contrast == 1; ++tries, Sleep(50)) {
-      contrast = TextContrast(ScreenPixels(area));
-    }
+    const double contrast = ShownTextContrast(area);
     std::printf("\"%s\": contrast %.2f:1\n", WindowText(label).c_str(), contrast);
     EXPECT_GE(contrast, kLegibleContrast) << WindowText(label);
   }

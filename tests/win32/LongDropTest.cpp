@@ -19,7 +19,7 @@
 #include "tests/support/RunningTool.h"
 #include "tests/support/ScreenPixels.h"
 #include "tests/support/TempFolder.h"
-#include "tests/support/TextContrast.h"
+#include "tests/support/Wait.h"
 
 namespace batch::testing {
 namespace {
@@ -57,16 +57,10 @@ class CoveringWindow {
   HWND hwnd_;
 };
 
-// How much the label's text stands out on the screen, once it does or the
-// waiting is over.
-double LabelContrastWithin(HWND label, DWORD timeoutMs) {
-  RECT area;
-  GetWindowRect(label, &area);
-  double contrast = 1;
-  for (DWORD waited = 0; waited <= timeoutMs && contrast < kLegibleContrast; waited += 50, Sleep(50)) {
-    contrast = TextContrast(ScreenPixels(area));
-  }
-  return contrast;
+// Whether every pixel of a screen area is black: the cover is on the screen.
+bool AllBlack(const RECT& area) {
+  const std::vector<Colour> pixels = ScreenPixels(area);
+  return std::all_of(pixels.begin(), pixels.end(), [](const Colour& c) { return c == Colour{}; });
 }
 
 TEST(LongDrop, TheWindowAnswersAndPaintsButTakesNoInput) {
@@ -93,39 +87,49 @@ TEST(LongDrop, TheWindowAnswersAndPaintsButTakesNoInput) {
     OleUninitialize();
     dropped = true;
   });
-  Sleep(1500);  // well into the renames, past the quiet start
+  ASSERT_TRUE(WaitUntil([&] { return folder.Exists(FileName(0, "png")); })) << "the renames never began";
 
-  // A message sent from outside is answered.
+  // A message sent from outside is answered, within a wait that outlasts the
+  // quiet start of the progress.
   DWORD_PTR answer = 0;
   EXPECT_NE(SendMessageTimeoutA(tool.Window(), WM_NULL, 0, 0, SMTO_NORMAL, 1000, &answer), 0);
 
-  // A key typed into the box stays in the queue.
+  // A key typed into the box; it must still be waiting when the checks below
+  // are done.
   PostMessageA(box, WM_CHAR, 'x', 1);
-  Sleep(300);
+
+  // Another window over the tool, then gone: the tool paints what it uncovers.
+  RECT window;
+  GetWindowRect(tool.Window(), &window);
+  {
+    CoveringWindow cover(window);
+    EXPECT_TRUE(WaitUntil([&] { return AllBlack(window); })) << "the cover never showed";
+  }
+  RECT labelArea;
+  GetWindowRect(label, &labelArea);
+  const double contrast = ShownTextContrast(labelArea);
+  std::printf("label after the cover went: contrast %.2f:1\n", contrast);
+  EXPECT_GE(contrast, kLegibleContrast);
+
+  // Watched until the drop has run long enough for a window that takes no
+  // messages to count as hung ("Not Responding"): the tool never does.
+  bool hung = false;
+  WaitUntil([&] {
+    hung = IsHungAppWindow(tool.Window());
+    return hung || GetTickCount() - start > kHungAfterMs + 1000;
+  });
+  EXPECT_FALSE(hung);
+
   char text[32] = "?";
   EXPECT_NE(SendMessageTimeoutA(box, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text), SMTO_NORMAL, 1000,
                                 &answer),
             0);
   EXPECT_STREQ(text, "png");
 
-  // Another window over the tool, then gone: the tool paints what it uncovers.
-  RECT window;
-  GetWindowRect(tool.Window(), &window);
-  { CoveringWindow cover(window); Sleep(300); }
-  const double contrast = LabelContrastWithin(label, 1500);
-  std::printf("label after the cover went: contrast %.2f:1\n", contrast);
-  EXPECT_GE(contrast, kLegibleContrast);
-
-  // Long enough into the drop for a window that takes no messages to count
-  // as hung: "Not Responding".
-  Sleep(kHungAfterMs + 1000 - std::min<DWORD>(GetTickCount() - start, kHungAfterMs + 1000));
-  EXPECT_FALSE(IsHungAppWindow(tool.Window()));
-
   // All of that while the drop was still running.
   EXPECT_FALSE(tool.BoxShown(kNoticeCaption)) << "the drop ended too soon to show anything";
 
-  for (int waited = 0; !tool.BoxShown(kNoticeCaption) && waited < 120000; waited += 100) Sleep(100);
-  EXPECT_TRUE(tool.WaitForBox(kNoticeCaption).has_value());
+  EXPECT_TRUE(WaitUntil([&] { return tool.BoxShown(kNoticeCaption); }, 120s));
   std::printf("the drop of %d files took %.1f s\n", kFiles, (GetTickCount() - start) / 1000.0);
   tool.DismissBox(kNoticeCaption);
   source.join();

@@ -1,0 +1,29 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+// What a platform's drop reader makes of a dragged file list: the paths, and
+// the dragged items it could not take as paths. The Windows and the Linux
+// reader both make it; the drop target raises it, and the renaming reads it.
+
+#include <cstdint>
+#include <vector>
+
+#include "text/Text.h"
+
+namespace batch {
+
+// A dragged item left out of the file list. It never reaches the list, but it
+// counts as a path not renamed.
+struct LeftOutPath {
+  Text item;    // as the source gave it
+  Text reason;  // why it was left out, in the tool's words
+  // How many paths of the file list stood before it in the dragged list.
+  std::int32_t position = 0;
+};
+
+// The full paths in the list's order, and the items left out, in list order.
+struct DroppedFiles {
+  std::vector<Text> paths;
+  std::vector<LeftOutPath> leftOut;
+};
+
+}  // namespace batch
