@@ -13,10 +13,9 @@ namespace batch {
 namespace {
 
 // What processEvents would hand to the windows besides painting, and what
-// must not act while the drop's handler is still running: another drop into
-// the running one, and a close that would take the drop target away under
-// it. The input that the event loop holds back reaches the windows later;
-// these do not, as under a modal box.
+// must not act while the drop's handler is still running: another drag, which
+// is turned away. A close is held by the window until the drop is done. The
+// input that the event loop holds back reaches the windows later.
 class PaintOnlyFilter final : public QObject {
  protected:
   bool eventFilter(QObject*, QEvent* event) override {
@@ -25,7 +24,6 @@ class PaintOnlyFilter final : public QObject {
       case QEvent::DragMove:
       case QEvent::DragLeave:
       case QEvent::Drop:
-      case QEvent::Close:
         return true;
       default:
         return false;
@@ -34,8 +32,8 @@ class PaintOnlyFilter final : public QObject {
 };
 
 // Paints what needs painting and serves the session's liveness checks, and
-// nothing else: input stays queued for after the drop, and drags and close
-// requests that reach the windows meanwhile are turned away.
+// nothing else: input stays queued for after the drop, and drags that reach
+// the windows meanwhile are turned away.
 void RepaintOnly() {
   PaintOnlyFilter filter;
   QCoreApplication::instance()->installEventFilter(&filter);

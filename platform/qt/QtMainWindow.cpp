@@ -119,6 +119,12 @@ void QtMainWindow::Show(ShowState state) {
   activateWindow();
 }
 
+void QtMainWindow::PostPendingWork() {
+  QMetaObject::invokeMethod(this, [this] { observer_.RunPendingWork(); }, Qt::QueuedConnection);
+}
+
+void QtMainWindow::Close() { close(); }
+
 bool QtMainWindow::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::KeyPress && watched->isWidgetType()) {
     return HandleKey(static_cast<const QKeyEvent&>(*event));
@@ -184,7 +190,13 @@ void QtMainWindow::UndoRefusedState() {
 }
 
 void QtMainWindow::closeEvent(QCloseEvent* event) {
-  // A close is always granted, and the window is then gone for the shell.
+  // During a drop a close waits until the drop and its box are done; the
+  // shell then closes the window again. Otherwise it is granted, and the
+  // window is then gone for the shell.
+  if (!destroyed_ && observer_.HoldClose(description_.Id())) {
+    event->ignore();
+    return;
+  }
   event->accept();
   if (!destroyed_) {
     destroyed_ = true;

@@ -27,6 +27,8 @@ class QtMainWindow final : public QWidget, public NativeWindow {
   void SetIcons() override;
   void ArrangeControls(std::span<Component* const> topmostFirst) override;
   void Show(ShowState state) override;
+  void PostPendingWork() override;
+  void Close() override;
 
   // The outer top-left corner that centres the described outer size on the
   // primary screen, each half rounded toward zero.

@@ -10,6 +10,8 @@ namespace batch {
 namespace {
 
 constexpr const char* kWindowClass = "BatchSuffixWindow";
+// Posted to the window itself, so that a modal box's loop delivers it too.
+constexpr UINT kRunPendingWork = WM_APP + 1;
 
 void RegisterWindowClass(WNDPROC proc, const WindowSettings& settings) {
   WNDCLASSEXA wc{};
@@ -109,6 +111,10 @@ void Win32MainWindow::Show(ShowState state) {
                                                     : SW_SHOWNORMAL);
 }
 
+void Win32MainWindow::PostPendingWork() { PostMessageA(hwnd_, kRunPendingWork, 0, 0); }
+
+void Win32MainWindow::Close() { SendMessageA(hwnd_, WM_CLOSE, 0, 0); }
+
 bool Win32MainWindow::PreTranslate(const MSG& message) {
   if (message.message != WM_KEYDOWN || message.hwnd == nullptr) return false;
   HWND root = GetAncestor(message.hwnd, GA_ROOT);
@@ -182,6 +188,15 @@ LRESULT Win32MainWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_THEMECHANGED:
       // The labels take their colours from the scheme in force when they paint.
       RedrawWindow(hwnd_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+      break;
+    case kRunPendingWork:
+      observer_.RunPendingWork();
+      return 0;
+    case WM_CLOSE:
+      // Every close comes here: the close button, the system menu, Esc,
+      // and WM_CLOSE sent or posted by another program. During a drop it
+      // waits until the drop and its box are done.
+      if (observer_.HoldClose(id_)) return 0;
       break;
     case WM_DESTROY:
       controls_.clear();

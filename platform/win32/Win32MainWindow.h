@@ -25,6 +25,8 @@ class Win32MainWindow final : public NativeWindow {
   void SetIcons() override;
   void ArrangeControls(std::span<Component* const> topmostFirst) override;
   void Show(ShowState state) override;
+  void PostPendingWork() override;
+  void Close() override;
 
   // Gives the window a key press meant for it or for one of its controls
   // before anyone else sees it; true when the window has dealt with it.

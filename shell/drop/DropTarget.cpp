@@ -2,6 +2,7 @@
 #include "shell/drop/DropTarget.h"
 
 #include <cstring>
+#include <memory>
 
 #include "shell/drop/FileListText.h"
 
@@ -29,10 +30,14 @@ bool DropTarget::RegisterDropWindow(NativeHandle window) {
 
 void DropTarget::DragEnter(DraggedData& data, DropKeys keys, DropEffects& effect) {
   accepting_ = false;
-  for (DropKind kind : kTestOrder) {
-    if (settings_.Accepts(kind) && data.Offers(kind)) {
-      accepting_ = true;
-      break;
+  // While a drop's renames or its box are still to come, a new drag is
+  // turned away on entry, and its source hears so at once.
+  if (!events_.Busy()) {
+    for (DropKind kind : kTestOrder) {
+      if (settings_.Accepts(kind) && data.Offers(kind)) {
+        accepting_ = true;
+        break;
+      }
     }
   }
   EffectRule(accepting_, keys, effect);
@@ -43,7 +48,7 @@ void DropTarget::DragOver(DropKeys keys, DropEffects& effect) { EffectRule(accep
 void DropTarget::DragLeave() { accepting_ = false; }
 
 bool DropTarget::Drop(DraggedData& data, DropKeys keys, DropEffects& effect) {
-  if (EffectRule(accepting_, keys, effect)) {
+  if (EffectRule(accepting_ && !events_.Busy(), keys, effect)) {
     for (DropKind kind : kRaiseOrder)
       if (settings_.Accepts(kind)) ReadAndRaise(data, kind);
   }
@@ -56,13 +61,22 @@ void DropTarget::ReadAndRaise(DraggedData& data, DropKind kind) {
     return;
   }
   if (std::optional<DroppedFiles> files = data.ReadFileList())
-    Raise(kind, FileListText(files->paths), files->leftOut);
+    Raise(kind, FileListText(files->paths), std::move(files->leftOut));
 }
 
-void DropTarget::Raise(DropKind kind, TextRef text, std::span<const LeftOutPath> leftOut) {
+void DropTarget::Raise(DropKind kind, TextRef text, std::vector<LeftOutPath> leftOut) {
+  struct Raised {
+    Text buffer;
+    std::vector<LeftOutPath> leftOut;
+  };
   const std::int32_t length = TextLength(text);
-  const Text buffer = Text::Build(length, [&](char* out) { std::memcpy(out, text.Bytes(), length); });
-  events_.DeliverEvent(id_, static_cast<std::int32_t>(kind), buffer, leftOut);
+  auto raised = std::make_shared<Raised>(
+      Raised{Text::Build(length, [&](char* out) { std::memcpy(out, text.Bytes(), length); }), std::move(leftOut)});
+  // The data is read now, while the source still holds it; the handler runs
+  // once the source has its answer.
+  events_.DeliverLater(id_, [&events = events_, id = id_, event = static_cast<std::int32_t>(kind), raised] {
+    events.DeliverEvent(id, event, raised->buffer, raised->leftOut);
+  });
 }
 
 }  // namespace batch

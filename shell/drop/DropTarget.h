@@ -48,11 +48,12 @@ class DropTarget : public Component {
   void DragEnter(DraggedData& data, DropKeys keys, DropEffects& effect);
   void DragOver(DropKeys keys, DropEffects& effect);
   void DragLeave();
-  // Raises one event per switched-on kind that is delivered, each finished
-  // before the next kind is read. Returns whether the source may take the
-  // drop as done: never, even after the events have run, because a source
-  // that took it as done would delete what the user "moved" here, and this
-  // target copies nothing.
+  // Reads every switched-on kind that is delivered and raises its event,
+  // in order, from the window's loop once the source has been answered.
+  // While earlier events are still to run, a drop is refused like any drag
+  // the target does not take. Returns whether the source may take the drop
+  // as done: never, because a source that took it as done would delete what
+  // the user "moved" here, and this target copies nothing.
   [[nodiscard]] bool Drop(DraggedData& data, DropKeys keys, DropEffects& effect);
 
   bool Accepting() const { return accepting_; }
@@ -66,7 +67,7 @@ class DropTarget : public Component {
   // Copies the text into a buffer of exactly its length plus one, which is
   // released as soon as the handler is done: the handler only borrows it,
   // and the left-out items beside it.
-  void Raise(DropKind kind, TextRef text, std::span<const LeftOutPath> leftOut = {});
+  void Raise(DropKind kind, TextRef text, std::vector<LeftOutPath> leftOut = {});
   void ReadAndRaise(DraggedData& data, DropKind kind);
 
   DropTargetSettings settings_;

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 #include "shell/process/FatalReport.h"
 #include "shell/window/DescriptionBlock.h"
@@ -152,6 +153,8 @@ void ProcessShell::WindowDestroyed(ComponentId window) {
 
 void ProcessShell::EndProgram() {
   ++suppression_;
+  pendingWork_.clear();
+  heldCloses_.clear();
   descriptions_.clear();
   for (std::size_t i = 0; i < exitRoutines_.size(); ++i) exitRoutines_[i]();
   exitRoutines_.clear();
@@ -199,6 +202,37 @@ void ProcessShell::DeliverEvent(ComponentId component, std::int32_t event, TextR
   }
 }
 
+void ProcessShell::DeliverLater(ComponentId component, std::function<void()> delivery) {
+  LiveWindow* live = LiveWindowOf(component);
+  if (suppression_ > 0 || live == nullptr) return;
+  pendingWork_.push_back(std::move(delivery));
+  live->native->PostPendingWork();
+}
+
+void ProcessShell::RunPendingWork() {
+  // A modal box inside the work runs a loop of its own, which may call here
+  // again: the work in hand finishes first.
+  if (runningWork_) return;
+  while (!pendingWork_.empty()) {
+    std::function<void()> work = std::move(pendingWork_.front());
+    pendingWork_.pop_front();
+    runningWork_ = true;
+    work();
+    runningWork_ = false;
+  }
+  for (ComponentId window : std::exchange(heldCloses_, {})) {
+    if (LiveWindow* live = FindLive(window); live != nullptr && live->alive) live->native->Close();
+  }
+}
+
+bool ProcessShell::HoldClose(ComponentId window) {
+  if (!Busy()) return false;
+  if (std::find(heldCloses_.begin(), heldCloses_.end(), window) == heldCloses_.end()) {
+    heldCloses_.push_back(window);
+  }
+  return true;
+}
+
 NativeHandle ProcessShell::WindowHandle(ComponentId window) {
   LiveWindow* live = FindLive(window);
   if (live == nullptr || !live->alive) ReportFatalError(TextRef(), 0, window, 0);
@@ -238,6 +272,15 @@ bool ProcessShell::AnyWindowAlive() const {
 const WindowDescription* ProcessShell::FindDescription(ComponentId window) const {
   for (const WindowDescription& description : descriptions_) {
     if (description.Id() == window) return &description;
+  }
+  return nullptr;
+}
+
+ProcessShell::LiveWindow* ProcessShell::LiveWindowOf(ComponentId component) {
+  for (auto& live : windows_) {
+    if (live->alive && (live->id == component || live->description.Find(component) != nullptr)) {
+      return live.get();
+    }
   }
   return nullptr;
 }

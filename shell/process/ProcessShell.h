@@ -7,6 +7,7 @@
 // One instance per process, used on the one thread that does everything.
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -58,6 +59,12 @@ class ProcessShell final : public EventSink, WindowObserver {
 
   void DeliverEvent(ComponentId component, std::int32_t event, TextRef argument,
                     std::span<const LeftOutPath> leftOut) override;
+  // One piece of work at a time: what is queued while one runs waits for it,
+  // and a close asked for meanwhile is carried out once the queue is empty.
+  void DeliverLater(ComponentId component, std::function<void()> delivery) override;
+  bool Busy() const override { return runningWork_ || !pendingWork_.empty(); }
+  void RunPendingWork() override;
+  bool HoldClose(ComponentId window) override;
 
   // Look-ups for the handlers; asking for what is not loaded is fatal.
   NativeHandle WindowHandle(ComponentId window);
@@ -82,6 +89,8 @@ class ProcessShell final : public EventSink, WindowObserver {
   };
 
   void WindowDestroyed(ComponentId window) override;
+  // The live window that holds this component (or is it), or nullptr.
+  LiveWindow* LiveWindowOf(ComponentId component);
   const WindowDescription* FindDescription(ComponentId window) const;
   LiveWindow* FindLive(ComponentId window);
   // Steps that may stop the build: false once the window is gone.
@@ -101,6 +110,9 @@ class ProcessShell final : public EventSink, WindowObserver {
   bool loopStarted_ = false;
   int suppression_ = 0;
   bool reporting_ = false;
+  std::deque<std::function<void()>> pendingWork_;
+  bool runningWork_ = false;
+  std::vector<ComponentId> heldCloses_;
   std::int32_t exitCode_ = 0;
 };
 

@@ -37,6 +37,12 @@ class EventSink {
   virtual ~EventSink() = default;
   virtual void DeliverEvent(ComponentId component, std::int32_t event, TextRef argument,
                             std::span<const LeftOutPath> leftOut) = 0;
+  // Runs `delivery` from the loop of the component's window, once the
+  // platform notification in hand has been answered: a drag source is not
+  // kept waiting for the renames and the box. Without a loop, at once.
+  virtual void DeliverLater(ComponentId, std::function<void()> delivery) { delivery(); }
+  // True from DeliverLater until that delivery has returned.
+  virtual bool Busy() const { return false; }
 };
 
 class NativeWindow {
@@ -49,6 +55,10 @@ class NativeWindow {
   // focus until it is destroyed.
   virtual void ArrangeControls(std::span<Component* const> topmostFirst) = 0;
   virtual void Show(ShowState state) = 0;
+  // Asks the window's own loop to call WindowObserver::RunPendingWork.
+  virtual void PostPendingWork() = 0;
+  // Closes the window by the route its close button takes.
+  virtual void Close() = 0;
 };
 
 // Told by the platform when a live window has been destroyed.
@@ -56,6 +66,11 @@ class WindowObserver {
  public:
   virtual ~WindowObserver() = default;
   virtual void WindowDestroyed(ComponentId window) = 0;
+  // Runs what DeliverLater queued; called by the window's loop.
+  virtual void RunPendingWork() = 0;
+  // Asked before a window closes: true when the close must wait until the
+  // pending work is done, after which the observer carries it out.
+  virtual bool HoldClose(ComponentId window) = 0;
 };
 
 struct ComponentContext {

@@ -60,14 +60,17 @@ class DropOnWindow : public RunningProgram {
     QApplication::sendEvent(&Window(), &event);
     return {event.dropAction(), event.isAccepted()};
   }
-  // A whole drag, entering, moving and dropping with the same keys.
+  // A whole drag, entering, moving and dropping with the same keys, and
+  // then the window's loop, which runs what the drop left to do.
   Answer Drag(const std::string& uriList, Qt::KeyboardModifiers keys = Qt::NoModifier,
               Qt::DropActions allowed = Qt::CopyAction | Qt::MoveAction | Qt::LinkAction) {
     QMimeData data;
     data.setData("text/uri-list", QByteArray::fromStdString(uriList));
     Enter(data, allowed, keys);
     Move(data, allowed, keys);
-    return Drop(data, allowed, keys);
+    const Answer answer = Drop(data, allowed, keys);
+    QCoreApplication::processEvents();
+    return answer;
   }
   void TypeSuffix(const char* suffix) { QTest::keyClicks(&SuffixBox(), suffix); }
 
@@ -121,9 +124,17 @@ TEST_F(DropOnWindow, RenamesEveryDroppedPathShowsTheNoticeAndRefusesTheDrop) {
   folder_.MakeFile("readme", "R");
   TypeSuffix("png");
 
-  const Answer answer = Drag(UriList({FileUri(folder_.Path("a.txt")), FileUri(folder_.Path("b.doc")),
-                                      FileUri(folder_.Path("readme"))}),
-                             Qt::ShiftModifier);
+  QMimeData data;
+  data.setData("text/uri-list", QByteArray::fromStdString(UriList(
+                                    {FileUri(folder_.Path("a.txt")), FileUri(folder_.Path("b.doc")),
+                                     FileUri(folder_.Path("readme"))})));
+  constexpr Qt::DropActions kAll = Qt::CopyAction | Qt::MoveAction | Qt::LinkAction;
+  Enter(data, kAll, Qt::ShiftModifier);
+  const Answer answer = Drop(data, kAll, Qt::ShiftModifier);
+  // The source has its answer before anything is renamed or shown.
+  EXPECT_EQ(folder_.Tree(), (std::vector<std::string>{"a.txt=A", "b.doc=B", "readme=R"}));
+  EXPECT_TRUE(boxes_.seen.empty());
+  QCoreApplication::processEvents();
 
   EXPECT_EQ(folder_.Tree(), (std::vector<std::string>{"a.png=A", "b.png=B", "readme.png=R"}));
   ASSERT_EQ(boxes_.seen.size(), 1u);

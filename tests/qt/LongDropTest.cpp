@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The real window while a long drop runs, on an X display and a session bus
-// of its own: it keeps painting, the launcher hears how far the drop is, and
-// nothing that the user or another program does meanwhile is taken in.
+// of its own: it keeps painting, the launcher hears how far the drop is,
+// nothing that the user or another program does meanwhile is taken in, and
+// a close asked for meanwhile waits until the drop and its box are done.
 
 #include <gtest/gtest.h>
 
@@ -24,6 +25,7 @@
 #include "platform/posix/PosixFileSystem.h"
 #include "platform/qt/QtDropProgress.h"
 #include "rename/RenameDroppedFiles.h"
+#include "tool/MainWindow.h"
 #include "tests/qt/RunningProgram.h"
 #include "tests/support/TempFolder.h"
 
@@ -129,8 +131,14 @@ TEST_F(LongDrop, PaintsAndReportsButTakesNothingIn) {
   QtCompletionNotice notice;
   ProgressPace::Clock::time_point now;
   ProgressPace pace(progress, [&] { return now += std::chrono::seconds(1); });  // every path is late
-  RenameDroppedFiles(list.c_str(), {files, suffix, notice, kPosixPaths, &pace});
+  // As a drop runs it: from the window's loop, once its source has been answered.
+  shell_.DeliverLater(kDropTargetId, [&] {
+    RenameDroppedFiles(list.c_str(), {files, suffix, notice, kPosixPaths, &pace});
+    EXPECT_TRUE(Window().isVisible());  // the close asked for meanwhile still waits
+  });
+  shell_.RunPendingWork();
 
+  EXPECT_FALSE(shell_.WindowAlive(kMainWindowId));  // and was carried out after the box
   EXPECT_EQ(reports, 3);
   ASSERT_EQ(boxes.seen.size(), 1u);
   EXPECT_EQ(folder.Tree(), (std::vector<std::string>{"a.png=data", "b.png=data", "c.png=data", "other.txt=data"}));

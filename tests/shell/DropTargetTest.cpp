@@ -74,11 +74,24 @@ class RecordedEvents final : public EventSink {
     log_.push_back(raised);
     if (duringHandler) duringHandler(text);
   }
+  void DeliverLater(ComponentId, std::function<void()> delivery) override {
+    later_.push_back(std::move(delivery));
+  }
+  bool Busy() const override { return !later_.empty(); }
+  // What the window's loop does once the platform's notification is over.
+  void RunLater() {
+    while (!later_.empty()) {
+      std::function<void()> delivery = std::move(later_.front());
+      later_.erase(later_.begin());
+      delivery();
+    }
+  }
   std::function<void(TextRef)> duringHandler;
   static constexpr ComponentId kTargetId = 7;
 
  private:
   Log& log_;
+  std::vector<std::function<void()>> later_;
 };
 
 // A platform whose registration succeeds or not, and which records what it
@@ -110,6 +123,14 @@ const std::set<DropKind> kEveryKind = {DropKind::Text, DropKind::Html, DropKind:
 struct Fixture {
   explicit Fixture(std::set<DropKind> switchedOn, bool registers = true)
       : events(log), target(Accepting(switchedOn), events, registers) {}
+  // A drop as the platform makes it: the source is answered, then the
+  // window's loop runs what the drop raised.
+  bool Drop(DraggedData& data, DropKeys keys, DropEffects& effect) {
+    const bool taken = target.Drop(data, keys, effect);
+    log.push_back("answered");
+    events.RunLater();
+    return taken;
+  }
   Log log;
   RecordedEvents events;
   ScriptedTarget target;
@@ -156,7 +177,7 @@ TEST(DropTargetDrag, SwitchesChangedByNumberCountFromTheNextDrag) {
   EXPECT_FALSE(f.target.Accepting());
   effect = kEffectCopy;
   f.target.DragEnter(text, 0, effect);
-  EXPECT_FALSE(f.target.Drop(text, 0, effect));
+  EXPECT_FALSE(f.Drop(text, 0, effect));
   EXPECT_EQ(f.log.back(), "raise text:<text>");
 }
 
@@ -170,7 +191,7 @@ TEST(DropTargetDrag, KeepsTheAnswerOfEntryUntilLeaveAndAcrossDrops) {
   f.target.DragOver(kKeyShift, effect);
   EXPECT_EQ(effect, kEffectMove);
   effect = kEffectMove;
-  EXPECT_FALSE(f.target.Drop(files, 0, effect));
+  EXPECT_FALSE(f.Drop(files, 0, effect));
   EXPECT_TRUE(f.target.Accepting());
 
   f.target.DragLeave();
@@ -178,10 +199,10 @@ TEST(DropTargetDrag, KeepsTheAnswerOfEntryUntilLeaveAndAcrossDrops) {
   effect = kEffectCopy;
   f.target.DragOver(0, effect);
   EXPECT_EQ(effect, kEffectNone);
-  EXPECT_EQ(f.log, (Log{"offers files", "read files", "raise files:C:\\a.txt"}));
+  EXPECT_EQ(f.log, (Log{"offers files", "read files", "answered", "raise files:C:\\a.txt"}));
 }
 
-TEST(DropTargetDrop, RaisesEachDeliveredKindInOrderEachFinishedBeforeTheNextRead) {
+TEST(DropTargetDrop, ReadsEveryDeliveredKindThenRaisesThemInOrderOnceAnswered) {
   Fixture f(kEveryKind);
   ScriptedData data(f.log, kEveryKind, {DropKind::Text, DropKind::Url, DropKind::Files},
                     {"C:\\d\\a.txt", "C:\\d\\b"});
@@ -191,12 +212,37 @@ TEST(DropTargetDrop, RaisesEachDeliveredKindInOrderEachFinishedBeforeTheNextRead
   f.log.clear();
 
   effect = kEffectLink;
-  EXPECT_FALSE(f.target.Drop(data, 0, effect));
+  EXPECT_FALSE(f.Drop(data, 0, effect));
   EXPECT_EQ(effect, kEffectLink);
-  EXPECT_EQ(f.log, (Log{"read text", "raise text:<text>", "handler done",
+  EXPECT_EQ(f.log, (Log{"read text",
                         "read html",  // offered but not delivered: skipped silently
-                        "read url", "raise url:<url>", "handler done",
-                        "read files", "raise files:C:\\d\\a.txt\r\nC:\\d\\b\r\n", "handler done"}));
+                        "read url", "read files", "answered",
+                        "raise text:<text>", "handler done", "raise url:<url>", "handler done",
+                        "raise files:C:\\d\\a.txt\r\nC:\\d\\b\r\n", "handler done"}));
+}
+
+TEST(DropTargetDrop, TurnsNewDragsAwayUntilWhatItRaisedHasRun) {
+  Fixture f({DropKind::Files});
+  ScriptedData data(f.log, {DropKind::Files}, {DropKind::Files}, {"/d/a"});
+  DropEffects effect = kEffectCopy;
+  f.target.DragEnter(data, 0, effect);
+  EXPECT_FALSE(f.target.Drop(data, 0, effect));  // answered; the handler is still to run
+  f.log.clear();
+
+  effect = kEffectCopy;
+  f.target.DragEnter(data, 0, effect);
+  EXPECT_EQ(effect, kEffectNone);
+  EXPECT_FALSE(f.target.Accepting());
+  effect = kEffectCopy;
+  EXPECT_FALSE(f.target.Drop(data, 0, effect));
+  EXPECT_EQ(effect, kEffectNone);
+  EXPECT_EQ(f.log, Log{});  // nothing asked of the second drag, nothing read
+
+  f.events.RunLater();
+  EXPECT_EQ(f.log, Log{"raise files:/d/a"});
+  effect = kEffectCopy;
+  f.target.DragEnter(data, 0, effect);
+  EXPECT_EQ(effect, kEffectCopy);
 }
 
 TEST(DropTargetDrop, ReadsAndRaisesNothingWhenTheRuleRefuses) {
@@ -231,13 +277,13 @@ TEST(DropTargetDrop, HandsTheLeftOutItemsBesideTheFileList) {
   data.leftOut = {{"http://h/x", 0}, {"file:///d/%", 2}};
   DropEffects effect = kEffectCopy;
   f.target.DragEnter(data, 0, effect);
-  EXPECT_FALSE(f.target.Drop(data, 0, effect));
+  EXPECT_FALSE(f.Drop(data, 0, effect));
   EXPECT_EQ(f.log.back(), "raise files:/d/a\r\n/d/b\r\n [http://h/x|why|0] [file:///d/%|why|2]");
 
   ScriptedData onlyLeftOut(f.log, {DropKind::Files}, {DropKind::Files}, {});
   onlyLeftOut.leftOut = {{"http://h/x", 0}};
   f.target.DragEnter(onlyLeftOut, 0, effect);
-  EXPECT_FALSE(f.target.Drop(onlyLeftOut, 0, effect));
+  EXPECT_FALSE(f.Drop(onlyLeftOut, 0, effect));
   EXPECT_EQ(f.log.back(), "raise files: [http://h/x|why|0]");
 }
 
@@ -246,7 +292,7 @@ TEST(DropTargetDrop, RaisesGotFileWithTheEmptyTextForAnEmptyList) {
   ScriptedData data(f.log, {DropKind::Files}, {DropKind::Files}, {});
   DropEffects effect = kEffectCopy;
   f.target.DragEnter(data, 0, effect);
-  EXPECT_FALSE(f.target.Drop(data, 0, effect));
+  EXPECT_FALSE(f.Drop(data, 0, effect));
   EXPECT_EQ(f.log.back(), "raise files:");
 }
 
@@ -262,7 +308,7 @@ TEST(DropTargetDrop, LendsTheHandlerAnExactBufferReleasedWhenItReturns) {
     EXPECT_EQ(storage.lastRequestBytes, 11u);  // the path's 10 bytes and the zero
     releasesDuringHandler = storage.releases;
   };
-  EXPECT_FALSE(f.target.Drop(data, 0, effect));
+  EXPECT_FALSE(f.Drop(data, 0, effect));
   EXPECT_EQ(storage.releases, storage.requests);
   EXPECT_LT(releasesDuringHandler, storage.requests);
 }

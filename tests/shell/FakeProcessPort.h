@@ -74,6 +74,14 @@ class FakeProcessPort final : public ProcessPort {
     log.push_back("Destroyed");
     observer->WindowDestroyed(window);
   }
+  // A close asked for, as the close button does: it may be held.
+  void CloseWindow(ComponentId window) {
+    if (observer->HoldClose(window)) {
+      log.push_back("CloseHeld");
+    } else {
+      DestroyWindow(window);
+    }
+  }
 
   static constexpr NativeHandle kHandle = 0x1234;
 
@@ -92,6 +100,8 @@ class FakeProcessPort final : public ProcessPort {
       port_.log.push_back(line);
     }
     void Show(ShowState) override { port_.log.push_back("ShowWindow"); }
+    void PostPendingWork() override { port_.log.push_back("PostPendingWork"); }
+    void Close() override { port_.CloseWindow(kMainWindowId); }
 
    private:
     FakeProcessPort& port_;

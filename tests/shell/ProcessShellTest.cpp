@@ -205,6 +205,41 @@ TEST(ProcessShell, NoEventReachesAHandlerOnceTheEndHasBegun) {
   EXPECT_EQ(std::count(p.port.log.begin(), p.port.log.end(), "RenameDroppedFiles late"), 0);
 }
 
+TEST(ProcessShell, LaterWorkRunsFromTheWindowsLoopAndAnyCloseMeanwhileWaitsForIt) {
+  Program p;
+  p.Build();
+  p.port.CloseWindow(kMainWindowId);  // nothing pending: closed at once
+  EXPECT_EQ(p.port.log, Concat({{"Destroyed"}, kControlsReleased}));
+
+  Program q;
+  q.Build();
+  q.shell.DeliverLater(kDropTargetId, [&] {
+    q.port.log.push_back("work");
+    EXPECT_TRUE(q.shell.Busy());
+    q.port.CloseWindow(kMainWindowId);
+    q.shell.RunPendingWork();  // a modal box's loop inside the work: nothing more runs
+  });
+  EXPECT_TRUE(q.shell.Busy());
+  q.port.CloseWindow(kMainWindowId);
+  q.shell.RunPendingWork();
+  EXPECT_FALSE(q.shell.Busy());
+  EXPECT_EQ(q.port.log, Concat({{"PostPendingWork", "CloseHeld", "work", "CloseHeld", "Destroyed"},
+                                kControlsReleased}));
+}
+
+TEST(ProcessShell, LaterWorkIsDroppedOnceTheEndHasBegun) {
+  Program p;
+  p.Build();
+  bool ran = false;
+  p.shell.DeliverLater(kDropTargetId, [&] { ran = true; });
+  p.shell.EndProgram();
+  p.shell.RunPendingWork();
+  p.shell.DeliverLater(kDropTargetId, [&] { ran = true; });
+  p.shell.RunPendingWork();
+  EXPECT_FALSE(ran);
+  EXPECT_FALSE(p.shell.Busy());
+}
+
 TEST(ProcessShell, HandlersFindTheWindowHandleAndTheSuffixText) {
   Program p;
   p.Build();

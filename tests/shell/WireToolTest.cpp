@@ -86,6 +86,8 @@ TEST(WireTool, ADropRenamesWithTheEditBoxTextAndShowsTheNotice) {
   DropEffects effect = kEffectCopy;
   p.Target().DragEnter(data, 0, effect);
   EXPECT_FALSE(p.Target().Drop(data, 0, effect));
+  EXPECT_EQ(folder.Tree(), (Log{"a.txt=a", "b=b"}));  // the source is answered first
+  p.shell.RunPendingWork();                             // then the window's loop renames
   EXPECT_EQ(folder.Tree(), (Log{"a.png=a", "b.png=b"}));  // the fake edit box holds "png"
   EXPECT_EQ(p.log, Log{"信息：改名完毕！"});
 }
