@@ -41,6 +41,18 @@ bool NamesAPath(TextRef suffix, PathRule paths) {
   return false;
 }
 
+// A suffix that adds nothing Win32 keeps: "a" + "." + ". " is still "a".
+bool OnlyDotsAndSpaces(TextRef suffix) {
+  return suffix.View().find_first_not_of(". ") == std::string_view::npos;
+}
+
+// The name Win32 makes of a path: without its trailing dots and spaces.
+std::string_view WithoutTrailingDotsAndSpaces(TextRef path) {
+  const std::string_view bytes = path.View();
+  const std::size_t end = bytes.find_last_not_of(". ");
+  return bytes.substr(0, end == std::string_view::npos ? 0 : end + 1);
+}
+
 // A remainder after the last line break that is shorter is no path.
 constexpr std::int32_t kShortestLastPath = 5;
 
@@ -61,6 +73,12 @@ RenameResult RenameOne(TextRef current, TextRef suffix, FileSystem& files, PathR
   // The file itself is not a collision: a path that already carries the
   // suffix would otherwise be pushed to "name..suffix".
   if (target.View() == current.View()) return {RenameOutcome::AlreadyNamed, {}};
+  // On Windows "a" with an empty suffix becomes "a.", which is "a" again.
+  const bool dotsCannotFreeIt = paths.dropsTrailingDotsAndSpaces && OnlyDotsAndSpaces(suffix);
+  if (dotsCannotFreeIt && WithoutTrailingDotsAndSpaces(target) == current.View()) {
+    return {RenameOutcome::AlreadyNamed, {}};
+  }
+  auto taken = [] { return RenameResult{RenameOutcome::Failed, Text::FromBytes(kNewNameTaken)}; };
 
   for (;;) {
     // Where names ignore case, a change of case alone is a move onto itself.
@@ -69,12 +87,16 @@ RenameResult RenameOne(TextRef current, TextRef suffix, FileSystem& files, PathR
     const bool ontoItself = SameNameIgnoringAsciiCase(target, current, paths.characters) &&
                             (paths.namesIgnoreAsciiCase || files.SameEntry(current, target));
     if (!ontoItself) {
-      while (files.FileExists(target)) AddDot(stem, target, suffix);
+      while (files.FileExists(target)) {
+        if (dotsCannotFreeIt) return taken();
+        AddDot(stem, target, suffix);
+      }
     }
     MoveResult move = files.RenameFile(current, target);
     if (move.status == MoveStatus::Moved) return {RenameOutcome::Renamed, {}};
     if (move.status == MoveStatus::Failed) return {RenameOutcome::Failed, std::move(move.reason)};
     // Taken between the test and the move: the dots go on from there.
+    if (dotsCannotFreeIt) return taken();
     AddDot(stem, target, suffix);
   }
 }

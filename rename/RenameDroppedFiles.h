@@ -51,10 +51,14 @@ struct RenameResult {
 
 // The reason given for every path when the suffix holds a path separator.
 inline constexpr const char* kSuffixNamesAPath = "新后缀不能含有路径分隔符";
+// The reason given where the new name is taken and more dots cannot free it.
+inline constexpr const char* kNewNameTaken = "新名称已被占用";
 
 // Renames one path to its stem plus suffix, adding dots while that is taken,
 // also when it is taken only at the moment of the move. A suffix that would
 // make the new name a path is refused before anything is tested or moved.
+// Where the system drops trailing dots and spaces, a suffix made only of
+// them gives every extra dot the same name: a taken name then fails at once.
 RenameResult RenameOne(TextRef current, TextRef suffix, FileSystem& files, PathRule paths);
 
 // The GotFile handler. `received` is a FileListText: one path alone, or paths

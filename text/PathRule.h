@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // How a platform writes its paths: the separator, how the path bytes form
-// characters, and whether names that differ only in ASCII letter case are
-// one name.
+// characters, whether names that differ only in ASCII letter case are one
+// name, and whether the system drops a name's trailing dots and spaces.
 
 #include "text/Text.h"
 
@@ -13,13 +13,16 @@ struct PathRule {
   char otherSeparator;  // the same as `separator` where there is only one
   CharRule characters;
   bool namesIgnoreAsciiCase;
+  bool dropsTrailingDotsAndSpaces;  // Win32: "a." and "a. " name "a"
 };
 
 // Windows: backslash, and slash, which Windows takes as a separator too; the
-// lead bytes of the system's code page; case-blind names.
-inline constexpr PathRule kWindowsPaths{'\\', '/', CharRule::CodePageLeadBytes, true};
-// Linux: slash, and '.' or '/' never occur inside a character.
-inline constexpr PathRule kPosixPaths{'/', '/', CharRule::PlainBytes, false};
+// lead bytes of the system's code page; case-blind names, without their
+// trailing dots and spaces.
+inline constexpr PathRule kWindowsPaths{'\\', '/', CharRule::CodePageLeadBytes, true, true};
+// Linux: slash, and '.' or '/' never occur inside a character; "a." and "a"
+// are two names.
+inline constexpr PathRule kPosixPaths{'/', '/', CharRule::PlainBytes, false, false};
 
 // The position of the path's last separator, of either kind, or -1.
 std::int32_t LastSeparator(TextRef path, PathRule rule);

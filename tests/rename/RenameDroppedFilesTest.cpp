@@ -178,6 +178,40 @@ TEST(RenameOne, ACaseOnlyChangeOnWindowsIsMovedWithoutACollisionTest) {
   EXPECT_EQ(other.existenceTests, 1);
 }
 
+TEST(RenameOne, OnWindowsDotsCannotFreeANameThatOnlyDotsAndSpacesWouldMake) {
+  // The fake finds "a." where Win32 would find "a" under that name.
+  const struct {
+    const char* name;
+    PathRule rule;
+    std::set<std::string> before, appearing;
+    const char* path;
+    const char* suffix;
+    RenameOutcome outcome;
+    std::vector<std::string> moves;
+  } cases[] = {
+      {"empty suffix, the name taken", kWindowsPaths, {"C:\\d\\a.txt", "C:\\d\\a."}, {}, "C:\\d\\a.txt", "",
+       RenameOutcome::Failed, {}},
+      {"dots and spaces only", kWindowsPaths, {"C:\\d\\a.txt", "C:\\d\\a.. "}, {}, "C:\\d\\a.txt", ". ",
+       RenameOutcome::Failed, {}},
+      {"taken at the move", kWindowsPaths, {"C:\\d\\a.txt"}, {"C:\\d\\a."}, "C:\\d\\a.txt", "",
+       RenameOutcome::Failed, {"C:\\d\\a.txt -> C:\\d\\a."}},
+      {"a name without suffix already is its stem", kWindowsPaths, {"C:\\d\\a"}, {}, "C:\\d\\a", "",
+       RenameOutcome::AlreadyNamed, {}},
+      {"a suffix with more than dots still gets dots", kWindowsPaths, {"C:\\d\\a.txt", "C:\\d\\a.png."}, {},
+       "C:\\d\\a.txt", "png.", RenameOutcome::Renamed, {"C:\\d\\a.txt -> C:\\d\\a..png."}},
+      {"Linux keeps its dots", kPosixPaths, {"/d/a.txt", "/d/a."}, {}, "/d/a.txt", "", RenameOutcome::Renamed,
+       {"/d/a.txt -> /d/a.."}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    FakeFileSystem files(c.before, {}, c.appearing);
+    const RenameResult result = RenameOne(c.path, c.suffix, files, c.rule);
+    EXPECT_EQ(result.outcome, c.outcome);
+    if (c.outcome == RenameOutcome::Failed) EXPECT_EQ(result.reason.View(), kNewNameTaken);
+    EXPECT_EQ(files.moves, c.moves);
+  }
+}
+
 TEST(RenameDroppedFiles, TheReceivedTextIsOnlyRead) {
   FakeFileSystem files({"C:\\d\\a.txt"});
   FixedSuffix suffix("png");

@@ -18,12 +18,14 @@ DropSeen DragOnto(const RunningTool& tool, IDataObject* data, DWORD allowed, Key
     OleUninitialize();
     done = true;
   });
-  // The source's drag returns only once the box is dismissed.
-  WaitUntil([&] { return done || tool.BoxShown(kNoticeCaption); });
-  if (tool.BoxShown(kNoticeCaption)) {
+  // The source hears its answer as soon as the list is read, whatever the
+  // renames and the box take: it never waits for the user.
+  seen.answeredWithBoxUnanswered = WaitUntil([&] { return done.load(); });
+  // A drop that chose an effect was taken in: its box comes.
+  if (seen.answeredWithBoxUnanswered && seen.drag.effect != DROPEFFECT_NONE) {
     seen.notice = tool.WaitForBox(kNoticeCaption);
-    tool.DismissBox(kNoticeCaption);
   }
+  tool.DismissBox(kNoticeCaption);
   source.join();
   data->Release();
   return seen;

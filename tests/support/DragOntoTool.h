@@ -21,6 +21,8 @@ struct Keys {
 struct DropSeen {
   DragOutcome drag;
   std::optional<std::string> notice;  // the completion box's text, if one came
+  // Whether the source's drag had returned before anyone answered the box.
+  bool answeredWithBoxUnanswered = false;
 };
 
 // Drags `data` (whose reference it takes) over the tool's window and drops it.

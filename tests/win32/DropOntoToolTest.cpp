@@ -88,6 +88,7 @@ TEST_F(DropOntoTool, RenamesWhatIsDroppedAsTheKeysAndSourceAllow) {
 
     const DropSeen seen = DropFiles(folder, c.dropped, c.allowed, c.keys);
     EXPECT_EQ(seen.drag.effect, c.effect);
+    EXPECT_TRUE(seen.answeredWithBoxUnanswered) << "the source waited for the user";
     if (c.effect != DROPEFFECT_NONE) {
       // Refused even though the renames ran: no source deletes what it moved.
       EXPECT_EQ(seen.drag.answer, E_FAIL);
@@ -135,6 +136,19 @@ TEST_F(DropOntoTool, NamesEachPathItCouldNotRenameAndWhy) {
   EXPECT_EQ(seen.notice, "改名完毕！\r\n其中 2 个未能改名。\r\n\r\n" + folder.Path("gone.txt") +
                              "：找不到文件。\r\n" + folder.Path("held.txt") + "：共享冲突。");
   EXPECT_EQ(folder.Tree(), (std::vector<std::string>{"held.txt=held", "ok.png=ok"}));
+}
+
+TEST_F(DropOntoTool, NamesAtOnceANameThatOnlyTrailingDotsWouldChange) {
+  // Win32 drops trailing dots and spaces: "a.", "a.." and "a. ." all are "a".
+  for (const char* suffix : {"", ".", " ."}) {
+    SCOPED_TRACE(suffix);
+    TempFolder folder;
+    folder.Lay({"a=A", "a.txt=T"});
+    tool->TypeIntoEditBox(suffix);
+    const DropSeen seen = DropFiles(folder, {"a.txt"});
+    EXPECT_EQ(seen.notice, "改名完毕！\r\n其中 1 个未能改名。\r\n\r\n" + folder.Path("a.txt") + "：新名称已被占用");
+    EXPECT_EQ(folder.Tree(), (std::vector<std::string>{"a.txt=T", "a=A"}));
+  }
 }
 
 TEST_F(DropOntoTool, RefusesASuffixThatWouldMoveFilesIntoTheFolderBeside) {
