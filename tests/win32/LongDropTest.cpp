@@ -2,13 +2,14 @@
 // batch-suffix.exe during a drop of many files under Wine, watched from
 // another process as the desktop sees it: the system's liveness check gets
 // its answer, a window moved away leaves the tool's window painted again,
-// and what the user types meanwhile is not taken in.
+// what the user types meanwhile is not taken in, and a close waits for the
+// drop and its box.
 
 #include <gtest/gtest.h>
 #include <windows.h>
 
 #include <algorithm>
-#include <atomic>
+#include <optional>
 #include <cstdio>
 #include <string>
 #include <thread>
@@ -63,30 +64,40 @@ bool AllBlack(const RECT& area) {
   return std::all_of(pixels.begin(), pixels.end(), [](const Colour& c) { return c == Colour{}; });
 }
 
-TEST(LongDrop, TheWindowAnswersAndPaintsButTakesNoInput) {
-  TempFolder folder;
+// kFiles files named f<i>.txt, and their full paths.
+std::vector<std::string> LayFiles(const TempFolder& folder) {
   std::vector<std::string> paths;
   for (int i = 0; i < kFiles; ++i) {
     const std::string name = FileName(i, "txt");
     folder.MakeFile(name);
     paths.push_back(folder.Path(name));
   }
-  RunningTool tool(ProgramPath(BATCH_SUFFIX_EXE));
-  const HWND box = tool.Control("Edit");
-  const HWND label = tool.Control("Static");
-  tool.TypeIntoEditBox("png");
+  return paths;
+}
 
-  std::atomic<bool> dropped = false;
+// Drags the paths onto the tool from a thread of its own, which ends when
+// the source has its answer.
+std::thread DragOntoTool(const RunningTool& tool, const std::vector<std::string>& paths) {
   const POINT over = tool.ClientPoint(340, 40);
-  const DWORD start = GetTickCount();
-  std::thread source([&] {
+  return std::thread([over, paths] {
     OleInitialize(nullptr);
     IDataObject* data = NewFileListData(paths);
     DragAndDrop(data, over, DROPEFFECT_COPY, false, false);
     data->Release();
     OleUninitialize();
-    dropped = true;
   });
+}
+
+TEST(LongDrop, TheWindowAnswersAndPaintsButTakesNoInput) {
+  TempFolder folder;
+  const std::vector<std::string> paths = LayFiles(folder);
+  RunningTool tool(ProgramPath(BATCH_SUFFIX_EXE));
+  const HWND box = tool.Control("Edit");
+  const HWND label = tool.Control("Static");
+  tool.TypeIntoEditBox("png");
+
+  const DWORD start = GetTickCount();
+  std::thread source = DragOntoTool(tool, paths);
   ASSERT_TRUE(WaitUntil([&] { return folder.Exists(FileName(0, "png")); })) << "the renames never began";
 
   // A message sent from outside is answered, within a wait that outlasts the
@@ -133,8 +144,46 @@ TEST(LongDrop, TheWindowAnswersAndPaintsButTakesNoInput) {
   std::printf("the drop of %d files took %.1f s\n", kFiles, (GetTickCount() - start) / 1000.0);
   tool.DismissBox(kNoticeCaption);
   source.join();
-  EXPECT_TRUE(dropped);
   EXPECT_TRUE(folder.Exists(FileName(kFiles - 1, "png")));
+}
+
+TEST(LongDrop, ACloseDuringTheDropWaitsForItAndItsBoxThenEndsWithZero) {
+  // Each way another program or the user closes a window: taskkill without
+  // /F sends WM_CLOSE, the system menu sends SC_CLOSE, and some post it.
+  const struct {
+    const char* name;
+    UINT message;
+    WPARAM command;
+    bool posted;
+  } cases[] = {
+      {"WM_CLOSE sent", WM_CLOSE, 0, false},
+      {"SC_CLOSE sent", WM_SYSCOMMAND, SC_CLOSE, false},
+      {"WM_CLOSE posted", WM_CLOSE, 0, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempFolder folder;
+    const std::vector<std::string> paths = LayFiles(folder);
+    RunningTool tool(ProgramPath(BATCH_SUFFIX_EXE));
+    tool.TypeIntoEditBox("png");
+    std::thread source = DragOntoTool(tool, paths);
+    ASSERT_TRUE(WaitUntil([&] { return folder.Exists(FileName(0, "png")); })) << "the renames never began";
+
+    if (c.posted) {
+      PostMessageA(tool.Window(), c.message, c.command, 0);
+    } else {
+      DWORD_PTR answer = 0;
+      EXPECT_NE(SendMessageTimeoutA(tool.Window(), c.message, c.command, 0, SMTO_NORMAL, 5000, &answer), 0);
+    }
+    EXPECT_TRUE(IsWindowVisible(tool.Window())) << "the window went during the drop";
+
+    ASSERT_TRUE(WaitUntil([&] { return tool.BoxShown(kNoticeCaption); }, 120s));
+    EXPECT_TRUE(folder.Exists(FileName(kFiles - 1, "png")));
+    EXPECT_TRUE(IsWindowVisible(tool.Window())) << "the window went while the box was up";
+    tool.DismissBox(kNoticeCaption);
+    EXPECT_EQ(tool.WaitForExit(), std::optional<DWORD>(0));
+    source.join();
+  }
 }
 
 }  // namespace
