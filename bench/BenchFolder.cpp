@@ -11,6 +11,8 @@
 #include <sys/vfs.h>
 #include <unistd.h>
 
+#include "shell/drop/FileListText.h"
+
 namespace batch::bench {
 namespace {
 
@@ -65,9 +67,9 @@ BenchFolder::~BenchFolder() {
 }
 
 std::string BenchFolder::FileListText() const {
-  std::string list;
-  for (const std::string& path : paths_) list += path + "\r\n";
-  return list;
+  std::vector<Text> paths;
+  for (const std::string& path : paths_) paths.push_back(Text::FromBytes(path));
+  return std::string(batch::FileListText(paths).View());
 }
 
 void BenchFolder::PutBack() const {

@@ -22,7 +22,7 @@ class BenchFolder {
 
   const std::vector<std::string>& Paths() const { return paths_; }
   const std::vector<std::string>& RenamedPaths() const { return renamed_; }
-  // The paths as one drop delivers them: each followed by CR LF.
+  // The paths as the drop target hands them to the renaming.
   std::string FileListText() const;
   // Moves every renamed file back to its first name.
   void PutBack() const;

@@ -13,23 +13,10 @@
 #include "bench/PeakTextStorage.h"
 #include "platform/posix/PosixFileSystem.h"
 #include "rename/RenameDroppedFiles.h"
+#include "tests/support/RenameFakes.h"
 
 namespace batch::bench {
 namespace {
-
-class FixedSuffix final : public SuffixSource {
- public:
-  Text ReadSuffix() override { return Text::FromBytes("png"); }
-};
-
-class RecordedNotice final : public CompletionNotice {
- public:
-  void Show(TextRef text, TextRef) override { text_ = text.View(); }
-  bool AllRenamed() const { return text_ == "改名完毕！"; }
-
- private:
-  std::string text_;
-};
 
 // The pace runs as in the program; the platform's part of a report,
 // painting and the task bar, is left out.
@@ -65,8 +52,8 @@ void BM_RenameDrop(benchmark::State& state) {
   const BenchFolder& folder = FolderOf(static_cast<std::size_t>(state.range(0)));
   const std::string list = folder.FileListText();
   PosixFileSystem files;
-  FixedSuffix suffix;
-  RecordedNotice notice;
+  testing::TypedSuffix suffix;
+  testing::RecordedNotices notice;
   UnshownProgress progress;
   std::size_t peak = 0;
   for (auto _ : state) {
@@ -74,7 +61,7 @@ void BM_RenameDrop(benchmark::State& state) {
     ProgressPace pace(progress);
     RenameDroppedFiles(list.c_str(), {files, suffix, notice, kPosixPaths, &pace});
     peak = storage.Peak();
-    if (!StartOver(state, folder, notice.AllRenamed())) return;
+    if (!StartOver(state, folder, notice.Texts().back() == "改名完毕！")) return;
   }
   const double listBytes = static_cast<double>(list.size() + 1);
   state.counters["file"] = PerFile(folder.Paths().size());

@@ -1,13 +1,16 @@
 // SPDX-License-Identifier: MIT
 // batch-suffix.exe as Windows sees it from outside: its version information
-// through the version API, and its resources, manifest included, as data.
+// through the version API, and its resources, manifest and icons included,
+// as data.
 
 #include <windows.h>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "tests/support/RunningTool.h"
@@ -81,12 +84,16 @@ struct Resource {
   std::string bytes;
 };
 
+// The bytes of a resource found in `module`; empty for none.
+std::string_view BytesOf(HMODULE module, HRSRC resource) {
+  if (resource == nullptr) return {};
+  return {static_cast<const char*>(LockResource(LoadResource(module, resource))), SizeofResource(module, resource)};
+}
+
 BOOL CALLBACK CollectLanguage(HMODULE module, LPCSTR type, LPCSTR name, WORD language, LONG_PTR found) {
-  HRSRC resource = FindResourceExA(module, type, name, language);
   reinterpret_cast<std::vector<Resource>*>(found)->push_back(
       {reinterpret_cast<ULONG_PTR>(type), language,
-       std::string(static_cast<const char*>(LockResource(LoadResource(module, resource))),
-                   SizeofResource(module, resource))});
+       std::string(BytesOf(module, FindResourceExA(module, type, name, language)))});
   return TRUE;
 }
 BOOL CALLBACK CollectName(HMODULE module, LPCSTR type, LPSTR name, LONG_PTR found) {
@@ -109,6 +116,10 @@ class ExecutableResources : public ::testing::Test {
     for (const Resource& r : resources)
       if (r.type == type) found.push_back(r.bytes);
     return found;
+  }
+  // One resource's bytes; empty when there is none.
+  std::string_view Bytes(LPCSTR name, ULONG_PTR type) const {
+    return BytesOf(module, FindResourceA(module, name, MAKEINTRESOURCEA(type)));
   }
   HMODULE module = nullptr;
   std::vector<Resource> resources;
@@ -138,7 +149,34 @@ TEST_F(ExecutableResources, ManifestRunsAsInvokerOnWindows7To11WithoutDpiAwarene
            R"(name="Microsoft.Windows.Common-Controls" version="6.0.0.0")",
        })
     EXPECT_THAT(manifest, HasSubstr(wanted));
+  EXPECT_EQ(manifest.find("<dependency>"), manifest.rfind("<dependency>"));  // exactly one
   EXPECT_THAT(manifest, Not(HasSubstr("dpiAware")));  // dpiAware and dpiAwareness alike
+}
+
+TEST_F(ExecutableResources, IconGroupHoldsThree32BitImages) {
+#pragma pack(push, 2)
+  struct GroupEntry {
+    BYTE width, height, colours, reserved;
+    WORD planes, bitCount;
+    DWORD bytes;
+    WORD id;
+  };
+#pragma pack(pop)
+  const std::string_view group = Bytes("DEFAULT_ICON", 14);  // RT_GROUP_ICON
+  ASSERT_GE(group.size(), 6u);
+  const WORD count = *reinterpret_cast<const WORD*>(group.data() + 4);
+  ASSERT_EQ(count, 3);
+  ASSERT_EQ(group.size(), 6u + 3 * sizeof(GroupEntry));
+  std::vector<int> sizes;
+  for (WORD i = 0; i < count; ++i) {
+    GroupEntry entry;
+    std::memcpy(&entry, group.data() + 6 + i * sizeof entry, sizeof entry);
+    sizes.push_back(entry.width);
+    EXPECT_EQ(entry.height, entry.width);
+    EXPECT_EQ(entry.bitCount, 32);
+    EXPECT_FALSE(Bytes(MAKEINTRESOURCEA(entry.id), 3).empty());  // RT_ICON
+  }
+  EXPECT_EQ(sizes, (std::vector<int>{64, 48, 32}));
 }
 
 }  // namespace

@@ -27,6 +27,7 @@
 #include "rename/RenameDroppedFiles.h"
 #include "tool/MainWindow.h"
 #include "tests/qt/RunningProgram.h"
+#include "tests/support/RenameFakes.h"
 #include "tests/support/TempFolder.h"
 
 namespace batch::testing {
@@ -46,11 +47,6 @@ class WatchedProgress final : public DropProgress {
 
  private:
   QtDropProgress real_{QStringLiteral("batch-suffix-test")};
-};
-
-class PngSuffix final : public SuffixSource {
- public:
-  Text ReadSuffix() override { return Text::FromBytes("png"); }
 };
 
 class PaintCounter final : public QObject {
@@ -127,7 +123,7 @@ TEST_F(LongDrop, PaintsAndReportsButTakesNothingIn) {
   LauncherWatch launcher;
   BoxAnswerer boxes;
   PosixFileSystem files;
-  PngSuffix suffix;
+  TypedSuffix suffix;
   QtCompletionNotice notice;
   ProgressPace::Clock::time_point now;
   ProgressPace pace(progress, [&] { return now += std::chrono::seconds(1); });  // every path is late

@@ -12,6 +12,7 @@
 #include "platform/NativeFileSystem.h"
 #include "rename/ProgressPace.h"
 #include "rename/RenameDroppedFiles.h"
+#include "tests/support/RenameFakes.h"
 #include "tests/support/TempFolder.h"
 
 namespace batch {
@@ -20,16 +21,14 @@ namespace {
 using std::chrono::milliseconds;
 using Clock = ProgressPace::Clock;
 
-// What the platform was told, in order, with the box among it.
-class Recorded final : public DropProgress, public CompletionNotice, public SuffixSource {
+// What the platform's progress was told, in order.
+class Recorded final : public DropProgress {
  public:
   void Update(std::int64_t done, std::int64_t total) override {
     log.push_back("update " + std::to_string(done) + "/" + std::to_string(total));
     if (paintTakes.count() > 0) now += paintTakes;
   }
   void Clear() override { log.push_back("clear"); }
-  void Show(TextRef text, TextRef) override { log.push_back(std::string(text.View())); }
-  Text ReadSuffix() override { return Text::FromBytes("png"); }
 
   // The fake clock: `now`, moved by the test, and by slow paints.
   ProgressPace::Now FakeClock() {
@@ -84,7 +83,9 @@ TEST(ProgressPace, ARealDropReportsHowMuchOfItsListIsDoneThenClearsBeforeTheBox)
   // A second passes with every look at the clock: every path is reported.
   ProgressPace pace(platform, [&] { return platform.now += std::chrono::seconds(1); });
   NativeFileSystem files;
-  RenameDroppedFiles(list.c_str(), {files, platform, platform, kNativePaths, &pace});
+  testing::TypedSuffix suffix;
+  testing::RecordedNotices box(platform.log);  // the box among the reports
+  RenameDroppedFiles(list.c_str(), {files, suffix, box, kNativePaths, &pace});
 
   EXPECT_EQ(platform.log, (std::vector<std::string>{"update " + std::to_string(line) + "/" + total,
                                                     "update " + std::to_string(2 * line) + "/" + total,

@@ -12,6 +12,7 @@
 #include "rename/RenameDroppedFiles.h"
 #include "tests/support/FatalTrap.h"
 #include "tests/support/LeadBytes.h"
+#include "tests/support/RenameFakes.h"
 
 namespace batch {
 namespace {
@@ -54,26 +55,8 @@ class FakeFileSystem final : public FileSystem {
   std::set<std::string> appearing_;
 };
 
-class FixedSuffix final : public SuffixSource {
- public:
-  explicit FixedSuffix(const char* suffix) : suffix_(suffix) {}
-  Text ReadSuffix() override {
-    ++reads;
-    return Text::FromBytes(suffix_);
-  }
-  int reads = 0;
-
- private:
-  const char* suffix_;
-};
-
-class RecordedNotice final : public CompletionNotice {
- public:
-  void Show(TextRef text, TextRef caption) override {
-    shown.push_back(std::string(caption.View()) + "|" + std::string(text.View()));
-  }
-  std::vector<std::string> shown;
-};
+using testing::RecordedNotices;
+using testing::TypedSuffix;
 
 struct DropCase {
   const char* name;
@@ -138,13 +121,14 @@ TEST(RenameDroppedFiles, RenamesEveryListedPathInOrder) {
   for (const DropCase& c : kDrops) {
     SCOPED_TRACE(c.name);
     FakeFileSystem files(c.before);
-    FixedSuffix suffix(c.suffix);
-    RecordedNotice notice;
+    TypedSuffix suffix(c.suffix);
+    RecordedNotices notice;
     RenameDroppedFiles(c.received, {files, suffix, notice, c.rule});
     EXPECT_EQ(files.moves, c.moves);
     EXPECT_EQ(files.Entries(), c.after);
     EXPECT_EQ(suffix.reads, 1);
-    EXPECT_EQ(notice.shown, std::vector<std::string>{"信息：|改名完毕！"});
+    EXPECT_EQ(notice.Texts(), std::vector<std::string>{"改名完毕！"});
+    EXPECT_EQ(notice.captions, std::vector<std::string>{"信息："});
   }
 }
 
@@ -159,8 +143,8 @@ TEST(RenameDroppedFiles, NothingIsTestedOrMovedForEmptyPathsOrARefusedSuffix) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.received);
     FakeFileSystem files({"C:\\d\\a.txt", "C:\\d\\a"});
-    FixedSuffix suffix(c.suffix);
-    RecordedNotice notice;
+    TypedSuffix suffix(c.suffix);
+    RecordedNotices notice;
     RenameDroppedFiles(c.received, {files, suffix, notice, kWindowsPaths});
     EXPECT_EQ(files.existenceTests, 0);
     EXPECT_TRUE(files.moves.empty());
@@ -214,8 +198,8 @@ TEST(RenameOne, OnWindowsDotsCannotFreeANameThatOnlyDotsAndSpacesWouldMake) {
 
 TEST(RenameDroppedFiles, TheReceivedTextIsOnlyRead) {
   FakeFileSystem files({"C:\\d\\a.txt"});
-  FixedSuffix suffix("png");
-  RecordedNotice notice;
+  TypedSuffix suffix("png");
+  RecordedNotices notice;
   const Text received = Text::FromBytes("C:\\d\\a.txt\r\n");
   RenameDroppedFiles(received, {files, suffix, notice, kWindowsPaths});
   EXPECT_EQ(received.View(), "C:\\d\\a.txt\r\n");
@@ -226,8 +210,8 @@ TEST(RenameDroppedFiles, ARefusedStorageRequestStopsTheDropWithoutNotice) {
   using testing::FatalReported;
   testing::FatalTrap trap;
   FakeFileSystem files({"C:\\d\\a.txt", "C:\\d\\b.txt"});
-  FixedSuffix suffix("png");
-  RecordedNotice notice;
+  TypedSuffix suffix("png");
+  RecordedNotices notice;
   CountingStorage storage;
   // From the first move on, no storage can be had.
   files.afterFirstMove = [&] { storage.refusing = true; };
@@ -238,7 +222,7 @@ TEST(RenameDroppedFiles, ARefusedStorageRequestStopsTheDropWithoutNotice) {
     EXPECT_EQ(report.message, "分配 " + std::to_string(storage.lastRequestBytes) + " 字节内存失败!");
   }
   EXPECT_EQ(files.moves, std::vector<std::string>{"C:\\d\\a.txt -> C:\\d\\a.png"});
-  EXPECT_TRUE(notice.shown.empty());
+  EXPECT_TRUE(notice.Texts().empty());
 }
 
 // The missing paths "C:\d\m01" to "C:\d\m<count>", as dropped, as listed in
@@ -335,14 +319,14 @@ TEST(RenameDroppedFiles, NamesEveryPathNotRenamedAndWhy) {
   for (const FailureCase& c : kFailures) {
     SCOPED_TRACE(c.name);
     FakeFileSystem files(c.before, c.locked, c.appearing);
-    FixedSuffix suffix(c.suffix);
-    RecordedNotice notice;
+    TypedSuffix suffix(c.suffix);
+    RecordedNotices notice;
     std::vector<LeftOutPath> leftOut;
     for (const auto& [item, position] : c.leftOut) {
       leftOut.push_back({Text::FromBytes(item), Text::FromBytes("left out"), position});
     }
     RenameDroppedFiles(c.received.c_str(), {files, suffix, notice, c.rule}, leftOut);
-    EXPECT_EQ(notice.shown, std::vector<std::string>{std::string("信息：|") + c.notice});
+    EXPECT_EQ(notice.Texts(), std::vector<std::string>{c.notice});
     EXPECT_EQ(files.moves, c.moves);
   }
 }

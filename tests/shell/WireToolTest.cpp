@@ -10,6 +10,7 @@
 #include "tool/WireTool.h"
 #include "tests/shell/FakeProcessPort.h"
 #include "tests/support/FileListData.h"
+#include "tests/support/RenameFakes.h"
 #include "tests/support/TempFolder.h"
 
 namespace batch {
@@ -17,17 +18,6 @@ namespace {
 
 using testing::FakeControl;
 using Log = std::vector<std::string>;
-
-class RecordedNotice final : public CompletionNotice {
- public:
-  explicit RecordedNotice(Log& log) : log_(log) {}
-  void Show(TextRef text, TextRef caption) override {
-    log_.push_back(std::string(caption.View()) + std::string(text.View()));
-  }
-
- private:
-  Log& log_;
-};
 
 // A drop target whose platform registration is only logged.
 class LoggedDropTarget final : public DropTarget {
@@ -58,7 +48,7 @@ struct Program {
   testing::FakeProcessPort port;
   ProcessShell shell{port};
   NativeFileSystem files;
-  RecordedNotice notice{log};
+  testing::RecordedNotices notice{log};
   ComponentCreator fakeControl = [this](const ComponentContext& context) {
     return std::make_unique<FakeControl>(context, controlLog);
   };
@@ -89,7 +79,8 @@ TEST(WireTool, ADropRenamesWithTheEditBoxTextAndShowsTheNotice) {
   EXPECT_EQ(folder.Tree(), (Log{"a.txt=a", "b=b"}));  // the source is answered first
   p.shell.RunPendingWork();                             // then the window's loop renames
   EXPECT_EQ(folder.Tree(), (Log{"a.png=a", "b.png=b"}));  // the fake edit box holds "png"
-  EXPECT_EQ(p.log, Log{"信息：改名完毕！"});
+  EXPECT_EQ(p.log, Log{"改名完毕！"});
+  EXPECT_EQ(p.notice.captions, Log{"信息："});
 }
 
 }  // namespace
