@@ -8,22 +8,6 @@
 namespace batch {
 namespace {
 
-// Equal but for the case of ASCII letters; second bytes of two-byte
-// characters must match exactly, as they are not letters.
-bool SameNameIgnoringAsciiCase(TextRef a, TextRef b, CharRule rule) {
-  const auto* x = reinterpret_cast<const unsigned char*>(a.Bytes());
-  const auto* y = reinterpret_cast<const unsigned char*>(b.Bytes());
-  for (;; ++x, ++y) {
-    if (FoldAsciiCase(*x) != FoldAsciiCase(*y)) return false;
-    if (*x == 0) return true;
-    if (StartsTwoByteCharacter(*x, rule)) {
-      ++x, ++y;
-      if (*x != *y) return false;
-      if (*x == 0) return true;
-    }
-  }
-}
-
 // A suffix is part of a name. '/' separates everywhere, and on Windows a
 // colon names a drive or a data stream; neither byte is ever part of a
 // two-byte character. A backslash separates too, unless it is the second
@@ -84,7 +68,7 @@ RenameResult RenameOne(TextRef current, TextRef suffix, FileSystem& files, PathR
     // Where names ignore case, a change of case alone is a move onto itself.
     // So it is where the disk finds the entry itself under the new name (exFAT
     // on Linux); hard links that differ in more than case still collide.
-    const bool ontoItself = SameNameIgnoringAsciiCase(target, current, paths.characters) &&
+    const bool ontoItself = EqualIgnoringAsciiCase(target.View(), current.View(), paths.characters) &&
                             (paths.namesIgnoreAsciiCase || files.SameEntry(current, target));
     if (!ontoItself) {
       while (files.FileExists(target)) {

@@ -53,10 +53,12 @@ bool IsDeviceName(std::string_view name) {
   std::string_view base = name.substr(0, name.find('.'));
   while (!base.empty() && base.back() == ' ') base.remove_suffix(1);
   for (const char* device : {"CON", "PRN", "AUX", "NUL"}) {
-    if (EqualIgnoringAsciiCase(base, device)) return true;
+    if (EqualIgnoringAsciiCase(base, device, kWindowsPaths.characters)) return true;
   }
   if (base.size() != 4 || base[3] < '1' || base[3] > '9') return false;
-  return EqualIgnoringAsciiCase(base.substr(0, 3), "COM") || EqualIgnoringAsciiCase(base.substr(0, 3), "LPT");
+  const std::string_view prefix = base.substr(0, 3);
+  return EqualIgnoringAsciiCase(prefix, "COM", kWindowsPaths.characters) ||
+         EqualIgnoringAsciiCase(prefix, "LPT", kWindowsPaths.characters);
 }
 
 }  // namespace

@@ -54,4 +54,17 @@ Text CopyText(TextRef text) {
   return Text::FromBytes(text.View());
 }
 
+bool EqualIgnoringAsciiCase(std::string_view a, std::string_view b, CharRule rule) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(a[i]);
+    if (FoldAsciiCase(byte) != FoldAsciiCase(static_cast<unsigned char>(b[i]))) return false;
+    if (StartsTwoByteCharacter(byte, rule) && i + 1 < a.size()) {
+      ++i;  // the second byte: the same byte, or another character
+      if (a[i] != b[i]) return false;
+    }
+  }
+  return true;
+}
+
 }  // namespace batch

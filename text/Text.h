@@ -121,14 +121,11 @@ constexpr char FoldAsciiCase(char byte) {
   return static_cast<char>(FoldAsciiCase(static_cast<unsigned char>(byte)));
 }
 
-// Byte for byte equal once A-Z are taken as a-z.
-constexpr bool EqualIgnoringAsciiCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (FoldAsciiCase(a[i]) != FoldAsciiCase(b[i])) return false;
-  }
-  return true;
-}
+// Byte for byte equal once A-Z are taken as a-z: the one case comparison.
+// The second byte of a two-byte character under `rule` is no letter, though
+// it may have the value of one (0x41 to 0x5A in code pages 932 and 936), and
+// must match exactly.
+bool EqualIgnoringAsciiCase(std::string_view a, std::string_view b, CharRule rule);
 
 std::int32_t TextLength(TextRef text);
 Text TextLeft(TextRef text, std::int32_t count);

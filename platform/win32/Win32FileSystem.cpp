@@ -65,7 +65,8 @@ MoveResult Win32FileSystem::RenameFile(TextRef from, TextRef to) {
   if (MoveFileA(from.Bytes(), to.Bytes()) != FALSE) {
     // A change of letter case alone may be reported done and not be (Wine
     // leaves the name as it was): only the folder's own spelling tells.
-    const bool caseOnly = from.View() != to.View() && EqualIgnoringAsciiCase(from.View(), to.View());
+    const bool caseOnly =
+        from.View() != to.View() && EqualIgnoringAsciiCase(from.View(), to.View(), kWindowsPaths.characters);
     if (caseOnly && NameOnDisk(to) != LastName(to)) {
       return {MoveStatus::Failed, Text::FromBytes(kCaseNotChanged)};
     }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/win32/Win32MainWindow.h"
+#include "text/PathRule.h"
 
 namespace batch {
 
@@ -21,9 +22,9 @@ void Win32ProcessPort::EnterProgramFolder() {
     path.resize(path.size() * 2);
   }
   path[length] = '\0';
-  // A trail byte of a two-byte character may be 0x5C: search as text.
-  const std::int32_t slash =
-      FindTextReverse(path.data(), "\\", std::nullopt, false, CharRule::TwoByte);
+  // By the code page's own lead bytes: 0x5C may be the second byte of a
+  // character (932, 936), and in 1252 no byte leads, so "é\" ends a folder.
+  const std::int32_t slash = LastSeparator(path.data(), kWindowsPaths);
   if (slash < 1) return;
   path[static_cast<std::size_t>(slash - 1)] = '\0';
   SetCurrentDirectoryA(path.data());

@@ -10,7 +10,7 @@ namespace batch {
 namespace {
 
 bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix) {
-  return EqualIgnoringAsciiCase(text.substr(0, prefix.size()), prefix);
+  return EqualIgnoringAsciiCase(text.substr(0, prefix.size()), prefix, CharRule::PlainBytes);
 }
 
 std::optional<int> HexDigit(char c) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // FindText and FindTextReverse: start positions, the empty text sought, the
-// case flag and the two character rules, one table for both directions.
+// case flag and the two character rules, one table for both directions; and
+// the case comparison, which steps over two-byte characters as they do.
 
 #include <gtest/gtest.h>
 
@@ -91,6 +92,27 @@ TEST(Search, ForwardSearchStopsAtItsMatchWithoutReadingFurther) {
   char bytes[4] = {'a', '\r', '\n', 'b'};
   char sought[] = "\r\n";
   EXPECT_EQ(FindText(TextRef(bytes), sought, std::nullopt, false, CharRule::TwoByte), 2);
+}
+
+TEST(EqualIgnoringAsciiCase, FoldsOnlyLettersThatAreCharactersOfTheirOwn) {
+  const struct {
+    const char* what;
+    std::string_view a, b;
+    CharRule rule;
+    bool equal;
+  } cases[] = {
+      {"ASCII letters", "C:\\D\\A.PNG", "c:\\d\\a.png", kPlain, true},
+      {"other lengths", "a.png", "a.pngx", kPlain, false},
+      {"no other letters folded", "\xC9", "\xE9", kPlain, false},  // É and é in 1252
+      {"second byte 0x41 against 0x61", "\x83\x41", "\x83\x61", kTwo, false},
+      {"the same bytes as single letters", "\x83\x41", "\x83\x61", kPlain, true},
+      {"letters after a two-byte character", "\x83\x41x.TXT", "\x83\x41x.txt", kTwo, true},
+      {"a lead byte last", "A\x83", "a\x83", kTwo, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(EqualIgnoringAsciiCase(c.a, c.b, c.rule), c.equal);
+  }
 }
 
 }  // namespace

@@ -3,7 +3,9 @@
 // Wine, in whatever code page the run gives it (936, 932 or 1252), with real
 // files dragged as Windows' own shell drags them, in UTF-16. Paths that no
 // ANSI call names exactly, or that Win32 would resolve to another file, are
-// left alone. Every case checks the whole folder, names and contents.
+// left alone. Every case checks the whole folder, names and contents. And
+// the program works in its own folder, whatever bytes that folder's name
+// holds in the code page.
 
 #include <gtest/gtest.h>
 
@@ -199,6 +201,26 @@ TEST_F(DropPathSafety, RenamesOnlyTheDroppedFileInItsOwnFolder) {
     }
   }
   DeleteFileA(ownFile.c_str());
+}
+
+// The last byte of the folder's name leads nothing in 1252 ("é"); in 932
+// and 936 the second byte of its character is 0x5C, the backslash's value.
+TEST(ProgramFolder, IsEnteredWhateverBytesItsNameHolds) {
+  const struct {
+    UINT codePage;
+    const char* name;
+  } folders[] = {{1252, "Caf\xE9"}, {932, "\x83\x5C"}, {936, "\xD5\x5C"}};
+  for (const auto& f : folders) {
+    if (f.codePage != GetACP()) continue;
+    testing::TempFolder temp;
+    const std::string folder = temp.Path(f.name);
+    ASSERT_TRUE(CreateDirectoryA(folder.c_str(), nullptr));
+    const std::string program = folder + "\\batch-suffix.exe";
+    ASSERT_TRUE(CopyFileA(testing::ProgramPath(BATCH_SUFFIX_EXE).c_str(), program.c_str(), TRUE));
+    RunningTool tool(program, {"", temp.Root()});
+    EXPECT_EQ(tool.WorkingFolder(), folder + "\\");
+    EXPECT_EQ(tool.Close(), 0u);
+  }
 }
 
 }  // namespace
