@@ -2,31 +2,48 @@
 #include "rename/CompletionText.h"
 
 #include <cstdio>
-#include <string>
 
 namespace batch {
 
-void FailureList::Add(TextRef path, TextRef reason) {
+void FailureList::Add(TextRef path, TextRef reason, TextCoding reasonCoding) {
   ++count_;
-  if (count_ <= kListed) listed_.push_back({CopyText(path), CopyText(reason)});
+  if (count_ <= kListed) listed_.push_back({CopyText(path), CopyText(reason), reasonCoding});
 }
 
-Text CompletionText(const FailureList& failures) {
+void CompletionMessage::Append(std::string_view bytes, TextCoding coding) {
+  if (bytes.empty()) return;
+  if (!pieces_.empty() && pieces_.back().coding == coding) {
+    pieces_.back().bytes.append(bytes);
+  } else {
+    pieces_.push_back({std::string(bytes), coding});
+  }
+}
+
+std::string CompletionMessage::Joined() const {
+  std::string joined;
+  for (const Piece& piece : pieces_) joined += piece.bytes;
+  return joined;
+}
+
+CompletionMessage CompletionText(const FailureList& failures) {
   constexpr const char* kDone = "改名完毕！";
-  if (failures.Count() == 0) return Text::FromBytes(kDone);
+  if (failures.Count() == 0) return kDone;
 
   char line[64];
   std::snprintf(line, sizeof line, "%s\r\n其中 %d 个未能改名。\r\n", kDone,
                 static_cast<int>(failures.Count()));
-  std::string text = line;
+  CompletionMessage text(line);
   for (const Failure& failure : failures.Listed()) {
-    text.append("\r\n").append(failure.path.View()).append("：").append(failure.reason.View());
+    text.Append("\r\n", TextCoding::Own);
+    text.Append(failure.path.View(), TextCoding::System);
+    text.Append("：", TextCoding::Own);
+    text.Append(failure.reason.View(), failure.reasonCoding);
   }
   if (const std::int32_t unlisted = failures.Count() - FailureList::kListed; unlisted > 0) {
     std::snprintf(line, sizeof line, "\r\n……另有 %d 个未列出。", static_cast<int>(unlisted));
-    text.append(line);
+    text.Append(line, TextCoding::Own);
   }
-  return Text::FromBytes(text);
+  return text;
 }
 
 }  // namespace batch

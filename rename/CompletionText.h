@@ -4,8 +4,10 @@
 // some paths were not renamed, how many, which and why.
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
+#include "rename/TextCoding.h"
 #include "text/Text.h"
 
 namespace batch {
@@ -16,6 +18,7 @@ inline constexpr const char* kCompletionCaption = "信息：";
 struct Failure {
   Text path;
   Text reason;
+  TextCoding reasonCoding;
 };
 
 // The paths of one drop that were not renamed: every one is counted, and the
@@ -25,7 +28,8 @@ class FailureList {
  public:
   static constexpr std::int32_t kListed = 10;
 
-  void Add(TextRef path, TextRef reason);
+  // The path is in the system's code page.
+  void Add(TextRef path, TextRef reason, TextCoding reasonCoding);
   std::int32_t Count() const { return count_; }
   const std::vector<Failure>& Listed() const { return listed_; }
 
@@ -34,9 +38,32 @@ class FailureList {
   std::vector<Failure> listed_;
 };
 
+// A text for the user in pieces, each in its own encoding, in reading order.
+class CompletionMessage {
+ public:
+  struct Piece {
+    std::string bytes;
+    TextCoding coding;
+  };
+
+  // The tool's own words alone.
+  CompletionMessage(const char* own) { Append(own, TextCoding::Own); }
+  CompletionMessage(const Text& own) : CompletionMessage(own.Bytes()) {}
+  CompletionMessage() = default;
+
+  void Append(std::string_view bytes, TextCoding coding);
+  const std::vector<Piece>& Pieces() const { return pieces_; }
+  // The bytes of all pieces in a row: the text itself where every coding is
+  // one encoding, as on Linux.
+  std::string Joined() const;
+
+ private:
+  std::vector<Piece> pieces_;
+};
+
 // "改名完毕！" alone when nothing failed. Otherwise, in lines ended by CR LF:
 // "改名完毕！", "其中 N 个未能改名。", an empty line, "<path>：<reason>" for
 // each listed failure, and "……另有 M 个未列出。" for the rest, if any.
-Text CompletionText(const FailureList& failures);
+CompletionMessage CompletionText(const FailureList& failures);
 
 }  // namespace batch

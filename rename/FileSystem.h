@@ -2,6 +2,7 @@
 #pragma once
 // The file-system questions the renaming asks, answered by the platform.
 
+#include "rename/TextCoding.h"
 #include "text/Text.h"
 
 namespace batch {
@@ -15,8 +16,10 @@ enum class MoveStatus {
 
 struct MoveResult {
   MoveStatus status = MoveStatus::Failed;
-  // For Failed: why, in the system's own words and the user's language.
+  // For Failed: why, in the system's own words and the user's language, or
+  // in the tool's.
   Text reason;
+  TextCoding reasonCoding = TextCoding::System;
 };
 
 class FileSystem {

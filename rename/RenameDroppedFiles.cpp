@@ -78,7 +78,9 @@ RenameResult RenameOne(TextRef current, TextRef suffix, FileSystem& files, PathR
     }
     MoveResult move = files.RenameFile(current, target);
     if (move.status == MoveStatus::Moved) return {RenameOutcome::Renamed, {}};
-    if (move.status == MoveStatus::Failed) return {RenameOutcome::Failed, std::move(move.reason)};
+    if (move.status == MoveStatus::Failed) {
+      return {RenameOutcome::Failed, std::move(move.reason), move.reasonCoding};
+    }
     // Taken between the test and the move: the dots go on from there.
     if (dotsCannotFreeIt) return taken();
     AddDot(stem, target, suffix);
@@ -94,13 +96,13 @@ void RenameDroppedFiles(TextRef received, const RenameContext& context,
   std::int32_t pathsHandled = 0;
   auto addLeftOutAt = [&](std::int32_t pathsBefore) {
     for (; !leftOut.empty() && leftOut.front().position <= pathsBefore; leftOut = leftOut.subspan(1)) {
-      failures.Add(leftOut.front().item, leftOut.front().reason);
+      failures.Add(leftOut.front().item, leftOut.front().reason, TextCoding::Own);
     }
   };
   auto renameOne = [&](TextRef current) {
     addLeftOutAt(pathsHandled++);
     const RenameResult result = RenameOne(current, suffix, context.files, context.paths);
-    if (result.outcome == RenameOutcome::Failed) failures.Add(current, result.reason);
+    if (result.outcome == RenameOutcome::Failed) failures.Add(current, result.reason, result.reasonCoding);
   };
 
   // The list is walked once: `rest` points into it, past the paths handled,

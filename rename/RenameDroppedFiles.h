@@ -26,7 +26,8 @@ class SuffixSource {
 class CompletionNotice {
  public:
   virtual ~CompletionNotice() = default;
-  virtual void Show(TextRef text, TextRef caption) = 0;
+  // The caption is the tool's own words.
+  virtual void Show(const CompletionMessage& text, TextRef caption) = 0;
 };
 
 struct RenameContext {
@@ -47,6 +48,7 @@ enum class RenameOutcome {
 struct RenameResult {
   RenameOutcome outcome;
   Text reason;  // for Failed: the system's words, or the tool's own
+  TextCoding reasonCoding = TextCoding::Own;
 };
 
 // The reason given for every path when the suffix holds a path separator.

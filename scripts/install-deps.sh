@@ -12,8 +12,9 @@
 #
 # The full install also generates the zh_CN.UTF-8 locale that gives Wine the
 # code page 936 (libc-l10n: the system's error texts in that language, as
-# the tool shows them), plus ja_JP.UTF-8 (932) and en_US.UTF-8 (1252), under
-# which the Windows drop test runs once more.
+# the tool shows them), plus zh_TW.UTF-8 (950), ja_JP.UTF-8 (932) and
+# en_US.UTF-8 (1252), under which the Windows drop and caption tests run
+# once more.
 set -euo pipefail
 
 if [ "$(id -u)" -ne 0 ]; then
@@ -49,7 +50,7 @@ apt-get install -y --no-install-recommends "${packages[@]}"
 [ "${1:-all}" = all ] || exit 0
 
 missing=0
-for name in zh_CN ja_JP en_US; do
+for name in zh_CN zh_TW ja_JP en_US; do
   if ! locale -a 2>/dev/null | grep -qi "^$name\.utf8\$"; then
     grep -q "^$name.UTF-8 UTF-8" /etc/locale.gen || echo "$name.UTF-8 UTF-8" >> /etc/locale.gen
     missing=1

@@ -16,7 +16,9 @@ void ShowMessageBox(QMessageBox::Icon icon, TextRef text, TextRef caption);
 // The notice at the end of a drop: no icon.
 class QtCompletionNotice final : public CompletionNotice {
  public:
-  void Show(TextRef text, TextRef caption) override { ShowMessageBox(QMessageBox::NoIcon, text, caption); }
+  void Show(const CompletionMessage& text, TextRef caption) override {
+    ShowMessageBox(QMessageBox::NoIcon, text.Joined().c_str(), caption);
+  }
 };
 
 }  // namespace batch

@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include "platform/win32/MessageBoxNotice.h"
 
-#include <windows.h>
+#include "platform/win32/Win32WideText.h"
 
 namespace batch {
 
-void MessageBoxNotice::Show(TextRef text, TextRef caption) {
-  MessageBoxA(nullptr, text.Bytes(), caption.Bytes(), MB_OK | MB_TASKMODAL);
+void MessageBoxNotice::Show(const CompletionMessage& text, TextRef caption) {
+  std::wstring wide;
+  for (const CompletionMessage::Piece& piece : text.Pieces()) wide += WideText(piece.bytes, CodePageOf(piece.coding));
+  MessageBoxW(nullptr, wide.c_str(), OwnWideText(caption).c_str(), MB_OK | MB_TASKMODAL);
 }
 
 }  // namespace batch

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // The completion notice as a task-modal message box owned by no window: the
-// drop that raised it is answered only once the user has dismissed it.
+// drop that raised it is answered only once the user has dismissed it. Each
+// piece of the text is read in its own code page.
 
 #include "rename/RenameDroppedFiles.h"
 
@@ -9,7 +10,7 @@ namespace batch {
 
 class MessageBoxNotice final : public CompletionNotice {
  public:
-  void Show(TextRef text, TextRef caption) override;
+  void Show(const CompletionMessage& text, TextRef caption) override;
 };
 
 }  // namespace batch

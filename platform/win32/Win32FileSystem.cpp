@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "platform/win32/Win32FileSystem.h"
 
+#include "platform/win32/Win32WideText.h"
 #include "text/PathRule.h"
 
 #include <windows.h>
@@ -12,21 +13,23 @@
 namespace batch {
 namespace {
 
-// The system's own text for an error, in the user's language and the ANSI
-// code page, without the line break that ends it.
-Text SystemMessage(DWORD error) {
-  char message[512];
-  DWORD length = FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
-                                error, 0, message, sizeof message, nullptr);
-  // None of these bytes can be the second byte of a two-byte character.
-  while (length > 0 && (message[length - 1] == '\r' || message[length - 1] == '\n' ||
-                        message[length - 1] == ' ')) {
+// The system's own text for an error, in the user's language, without the
+// line break that ends it. It is read in Unicode and kept as UTF-8: the
+// user's language need not be one that the ANSI code page can spell.
+MoveResult SystemMessage(DWORD error) {
+  wchar_t message[512];
+  DWORD length = FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
+                                error, 0, message, sizeof message / sizeof *message, nullptr);
+  while (length > 0 && (message[length - 1] == L'\r' || message[length - 1] == L'\n' ||
+                        message[length - 1] == L' ')) {
     --length;
   }
   if (length == 0) {
-    length = static_cast<DWORD>(std::snprintf(message, sizeof message, "错误代码 %lu", error));
+    char code[64];
+    std::snprintf(code, sizeof code, "错误代码 %lu", error);
+    return {MoveStatus::Failed, Text::FromBytes(code), TextCoding::Own};
   }
-  return Text::FromBytes(std::string_view(message, length));
+  return {MoveStatus::Failed, Text::FromBytes(Utf8Text({message, length})), TextCoding::Utf8};
 }
 
 // The name that the folder holds for `path` now, as the directory search
@@ -68,14 +71,14 @@ MoveResult Win32FileSystem::RenameFile(TextRef from, TextRef to) {
     const bool caseOnly =
         from.View() != to.View() && EqualIgnoringAsciiCase(from.View(), to.View(), kWindowsPaths.characters);
     if (caseOnly && NameOnDisk(to) != LastName(to)) {
-      return {MoveStatus::Failed, Text::FromBytes(kCaseNotChanged)};
+      return {MoveStatus::Failed, Text::FromBytes(kCaseNotChanged), TextCoding::Own};
     }
     return {MoveStatus::Moved, {}};
   }
   // A taken name is the renaming's to answer, with another dot.
   const DWORD error = GetLastError();
   if (error == ERROR_ALREADY_EXISTS || error == ERROR_FILE_EXISTS) return {MoveStatus::TargetTaken, {}};
-  return {MoveStatus::Failed, SystemMessage(error)};
+  return SystemMessage(error);
 }
 
 }  // namespace batch

@@ -4,6 +4,7 @@
 #include <commctrl.h>
 
 #include "platform/win32/Win32Look.h"
+#include "platform/win32/Win32WideText.h"
 
 namespace batch {
 namespace {
@@ -22,7 +23,8 @@ UINT DrawFlags(const LabelSettings& settings) {
 }  // namespace
 
 Win32Label::Win32Label(const LabelSettings& settings)
-    : settings_(settings), font_(CreateDescribedFont(settings.font)) {}
+    : settings_(settings), caption_(OwnWideText(settings.caption.c_str())),
+      font_(CreateOwnWordsFont(settings.font)) {}
 
 Win32Label::~Win32Label() {
   if (IsWindow(hwnd_)) DestroyWindow(hwnd_);
@@ -37,9 +39,9 @@ std::unique_ptr<Component> Win32Label::Create(const ComponentContext& context) {
   // screen reader.
   const DWORD style = WS_CHILD | SS_LEFT | SS_NOPREFIX | (settings.border ? WS_BORDER : 0) |
                       (context.entry.disabled ? WS_DISABLED : 0);
-  label->hwnd_ = CreateWindowExA(0, "STATIC", settings.caption.c_str(), style, at.left, at.top,
+  label->hwnd_ = CreateWindowExW(0, L"STATIC", label->caption_.c_str(), style, at.left, at.top,
                                  at.width, at.height, reinterpret_cast<HWND>(context.host.Handle()),
-                                 nullptr, GetModuleHandleA(nullptr), nullptr);
+                                 nullptr, GetModuleHandleW(nullptr), nullptr);
   if (label->hwnd_ == nullptr) return nullptr;
   SetWindowSubclass(label->hwnd_, &Proc, 0, reinterpret_cast<DWORD_PTR>(label.get()));
   return label;
@@ -73,7 +75,7 @@ void Win32Label::Paint() {
   HGDIOBJ previous = SelectObject(dc, font_);
   SetTextColor(dc, colours.text.value);
   SetBkMode(dc, TRANSPARENT);
-  DrawTextA(dc, settings_.caption.c_str(), -1, &area, DrawFlags(settings_));
+  DrawTextW(dc, caption_.c_str(), -1, &area, DrawFlags(settings_));
   SelectObject(dc, previous);
   EndPaint(hwnd_, &paint);
 }

@@ -3,11 +3,13 @@
 // A label: fills its area with its background colour, then draws its caption
 // in its own font and text colour; no border. It is a STATIC control that
 // draws itself, so that accessibility tools take it as the name of the
-// control that follows it.
+// control that follows it. The caption is the tool's own words, held and
+// drawn in UTF-16 so that it reads right in every code page.
 
 #include <windows.h>
 
 #include <memory>
+#include <string>
 
 #include "shell/window/Component.h"
 
@@ -30,6 +32,7 @@ class Win32Label final : public Component {
   void Paint();
 
   const LabelSettings settings_;  // a copy: it may outlive the description
+  const std::wstring caption_;
   HFONT font_;
   HWND hwnd_ = nullptr;
 };

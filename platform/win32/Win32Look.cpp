@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "platform/win32/Win32Look.h"
 
+#include "platform/win32/Win32WideText.h"
+
 namespace batch {
 
 COLORREF ToColorRef(const Colour& colour) {
@@ -30,6 +32,13 @@ HFONT CreateDescribedFont(const FontSpec& font) {
                      static_cast<DWORD>(font.charset), OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
                      static_cast<DWORD>(font.quality), DEFAULT_PITCH | FF_DONTCARE,
                      font.face.empty() ? nullptr : font.face.c_str());
+}
+
+HFONT CreateOwnWordsFont(const FontSpec& font) {
+  if (!font.face.empty() || GetACP() == kOwnCodePage) return CreateDescribedFont(font);
+  return CreateFontW(font.height, 0, 0, 0, font.weight, font.italic, font.underline, font.strikeOut,
+                     GB2312_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, static_cast<DWORD>(font.quality),
+                     DEFAULT_PITCH | FF_DONTCARE, L"SimSun");
 }
 
 }  // namespace batch

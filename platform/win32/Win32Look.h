@@ -34,5 +34,14 @@ class Win32Brush {
 
 // A font as a description gives it; nullptr for no own font.
 HFONT CreateDescribedFont(const FontSpec& font);
+// The same for a font that shows the tool's own Chinese words. Where the
+// description names no face, the system's default face is kept on a Chinese
+// (code page 936) system, and elsewhere SimSun is named, the face that
+// Chinese Windows takes by default: every Windows since 7 has it, whatever
+// its language, and its characters fill the full cell height as they do on
+// a Chinese system, so the labels keep their look and fit their heights.
+// A default face would have no Chinese characters on a Western or Japanese
+// system.
+HFONT CreateOwnWordsFont(const FontSpec& font);
 
 }  // namespace batch

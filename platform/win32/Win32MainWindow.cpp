@@ -3,27 +3,30 @@
 
 #include <olectl.h>
 
+#include "platform/win32/Win32WideText.h"
 #include "shell/window/Keyboard.h"
 #include "shell/window/Placement.h"
 
 namespace batch {
 namespace {
 
-constexpr const char* kWindowClass = "BatchSuffixWindow";
+// A Unicode window, so that its caption, the tool's own words, reads right
+// whatever the system's code page.
+constexpr const wchar_t* kWindowClass = L"BatchSuffixWindow";
 // Posted to the window itself, so that a modal box's loop delivers it too.
 constexpr UINT kRunPendingWork = WM_APP + 1;
 
 void RegisterWindowClass(WNDPROC proc, const WindowSettings& settings) {
-  WNDCLASSEXA wc{};
+  WNDCLASSEXW wc{};
   wc.cbSize = sizeof wc;
   wc.lpfnWndProc = proc;
-  wc.hInstance = GetModuleHandleA(nullptr);
-  wc.hCursor = LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_ARROW));
+  wc.hInstance = GetModuleHandleW(nullptr);
+  wc.hCursor = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
   wc.hbrBackground = settings.background.kind == Colour::Kind::System
                          ? reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(settings.background.value + 1))
                          : nullptr;
   wc.lpszClassName = kWindowClass;
-  RegisterClassExA(&wc);  // already registered by an earlier window: fine
+  RegisterClassExW(&wc);  // already registered by an earlier window: fine
 }
 
 DWORD WindowStyle(const WindowSettings& s) {
@@ -62,9 +65,9 @@ std::unique_ptr<Win32MainWindow> Win32MainWindow::Create(const WindowDescription
   const Rect& place = description.Window().place;
   const Point at =
       StartOrigin(description, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
-  CreateWindowExA(WindowExStyle(settings), kWindowClass, settings.caption.c_str(),
+  CreateWindowExW(WindowExStyle(settings), kWindowClass, OwnWideText(settings.caption.c_str()).c_str(),
                   WindowStyle(settings), at.x, at.y, place.width, place.height, nullptr, nullptr,
-                  GetModuleHandleA(nullptr), window.get());
+                  GetModuleHandleW(nullptr), window.get());
   if (window->hwnd_ == nullptr) return nullptr;
 
   RECT outer;
@@ -82,7 +85,7 @@ Win32MainWindow::~Win32MainWindow() {
 }
 
 void Win32MainWindow::UnregisterWindowClass() {
-  UnregisterClassA(kWindowClass, GetModuleHandleA(nullptr));
+  UnregisterClassW(kWindowClass, GetModuleHandleW(nullptr));
 }
 
 void Win32MainWindow::SetIcons() {
@@ -118,8 +121,8 @@ void Win32MainWindow::Close() { SendMessageA(hwnd_, WM_CLOSE, 0, 0); }
 bool Win32MainWindow::PreTranslate(const MSG& message) {
   if (message.message != WM_KEYDOWN || message.hwnd == nullptr) return false;
   HWND root = GetAncestor(message.hwnd, GA_ROOT);
-  if (GetWindowLongPtrA(root, GWLP_WNDPROC) != reinterpret_cast<LONG_PTR>(&Proc)) return false;
-  auto* self = reinterpret_cast<Win32MainWindow*>(GetWindowLongPtrA(root, GWLP_USERDATA));
+  if (GetWindowLongPtrW(root, GWLP_WNDPROC) != reinterpret_cast<LONG_PTR>(&Proc)) return false;
+  auto* self = reinterpret_cast<Win32MainWindow*>(GetWindowLongPtrW(root, GWLP_USERDATA));
   return self != nullptr && self->HandleKey(message);
 }
 
@@ -158,13 +161,13 @@ void Win32MainWindow::FocusControl(ComponentId id) {
 
 LRESULT CALLBACK Win32MainWindow::Proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_NCCREATE) {
-    auto* self = static_cast<Win32MainWindow*>(reinterpret_cast<CREATESTRUCTA*>(lParam)->lpCreateParams);
+    auto* self = static_cast<Win32MainWindow*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
     self->hwnd_ = hwnd;
-    SetWindowLongPtrA(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+    SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
   }
-  auto* self = reinterpret_cast<Win32MainWindow*>(GetWindowLongPtrA(hwnd, GWLP_USERDATA));
+  auto* self = reinterpret_cast<Win32MainWindow*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
   return self != nullptr ? self->Handle(message, wParam, lParam)
-                         : DefWindowProcA(hwnd, message, wParam, lParam);
+                         : DefWindowProcW(hwnd, message, wParam, lParam);
 }
 
 LRESULT Win32MainWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -203,13 +206,13 @@ LRESULT Win32MainWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       observer_.WindowDestroyed(id_);
       return 0;
     case WM_NCDESTROY: {
-      SetWindowLongPtrA(hwnd_, GWLP_USERDATA, 0);
+      SetWindowLongPtrW(hwnd_, GWLP_USERDATA, 0);
       HWND hwnd = hwnd_;
       hwnd_ = nullptr;
-      return DefWindowProcA(hwnd, message, wParam, lParam);
+      return DefWindowProcW(hwnd, message, wParam, lParam);
     }
   }
-  return DefWindowProcA(hwnd_, message, wParam, lParam);
+  return DefWindowProcW(hwnd_, message, wParam, lParam);
 }
 
 }  // namespace batch

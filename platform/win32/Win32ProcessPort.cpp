@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/win32/Win32MainWindow.h"
+#include "platform/win32/Win32WideText.h"
 #include "text/PathRule.h"
 
 namespace batch {
@@ -57,8 +58,24 @@ std::int32_t Win32ProcessPort::RunLoop() {
 
 void Win32ProcessPort::PostQuit(std::int32_t code) { PostQuitMessage(code); }
 
+namespace {
+
+// The tool's own words in UTF-16, in a buffer of the caller's: the fatal box
+// asks for no storage, which may be what just failed. A text too long for
+// the buffer is cut.
+template <std::size_t N>
+const wchar_t* FatalWideText(TextRef own, wchar_t (&wide)[N]) {
+  const int written = MultiByteToWideChar(kOwnCodePage, 0, own.Bytes(), -1, wide, static_cast<int>(N));
+  if (written == 0) wide[N - 1] = L'\0';
+  return wide;
+}
+
+}  // namespace
+
 void Win32ProcessPort::ShowFatalBox(TextRef text, TextRef caption) {
-  MessageBoxA(nullptr, text.Bytes(), caption.Bytes(), MB_OK | MB_ICONERROR);
+  wchar_t wideText[1024] = {}, wideCaption[64] = {};
+  MessageBoxW(nullptr, FatalWideText(text, wideText), FatalWideText(caption, wideCaption),
+              MB_OK | MB_ICONERROR);
 }
 
 void Win32ProcessPort::EndProcess(std::int32_t code) { ExitProcess(static_cast<UINT>(code)); }

@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include "platform/win32/Win32FileSystem.h"
+#include "platform/win32/Win32WideText.h"
 #include "tests/support/TempFolder.h"
 
 namespace batch {
@@ -47,24 +48,24 @@ TEST(Win32RenameFile, MovesFilesAndFoldersButNeverOntoAnEntry) {
     const char* from;
     const char* to;
     MoveStatus status;
-    const char* reason;  // the system's words (Wine's), in code page 936
+    const wchar_t* reason;  // the system's words (Wine's) or the tool's
   } cases[] = {
-      {"a.txt", "b.txt", MoveStatus::TargetTaken, ""},
-      {"d", "e", MoveStatus::TargetTaken, ""},
-      {"a.txt", "E", MoveStatus::TargetTaken, ""},
-      {"gone", "x", MoveStatus::Failed, "找不到文件。"},
-      {"a.txt", "no\\x", MoveStatus::Failed, "找不到路径。"},
-      {"a.txt", "\xD5\x5C.png", MoveStatus::Moved, ""},
-      {"d", "d.png", MoveStatus::Moved, ""},
+      {"a.txt", "b.txt", MoveStatus::TargetTaken, L""},
+      {"d", "e", MoveStatus::TargetTaken, L""},
+      {"a.txt", "E", MoveStatus::TargetTaken, L""},
+      {"gone", "x", MoveStatus::Failed, L"找不到文件。"},
+      {"a.txt", "no\\x", MoveStatus::Failed, L"找不到路径。"},
+      {"a.txt", "\xD5\x5C.png", MoveStatus::Moved, L""},
+      {"d", "d.png", MoveStatus::Moved, L""},
       // Wine reports a change of case alone as done and keeps the old name:
       // the folder's own spelling shows it.
-      {"b.txt", "B.TXT", MoveStatus::Failed, "文件系统没有改变名称的大小写"},
+      {"b.txt", "B.TXT", MoveStatus::Failed, L"文件系统没有改变名称的大小写"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.to);
     const MoveResult result = files.RenameFile(folder.Path(c.from).c_str(), folder.Path(c.to).c_str());
     EXPECT_EQ(result.status, c.status);
-    EXPECT_EQ(result.reason.View(), c.reason);
+    EXPECT_EQ(WideText(result.reason.View(), CodePageOf(result.reasonCoding)), c.reason);
   }
   EXPECT_EQ(folder.Tree(), (std::vector<std::string>{"b.txt=B", "d.png/", "e/", "\xD5\x5C.png=A"}));
 }

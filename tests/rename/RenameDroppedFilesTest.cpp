@@ -333,7 +333,7 @@ TEST(RenameDroppedFiles, NamesEveryPathNotRenamedAndWhy) {
 
 TEST(CompletionText, IsInTheSystemsOwnCodePage) {
   FailureList failures;
-  for (int i = 0; i < 11; ++i) failures.Add("x", "y");
+  for (int i = 0; i < 11; ++i) failures.Add("x", "y", TextCoding::Own);
   // 改名完毕！, 其中 11 个未能改名。, x：y ten times, ……另有 1 个未列出。
 #ifdef _WIN32
   const std::string done = "\xB8\xC4\xC3\xFB\xCD\xEA\xB1\xCF\xA3\xA1", among = "\xC6\xE4\xD6\xD0",
@@ -351,7 +351,26 @@ TEST(CompletionText, IsInTheSystemsOwnCodePage) {
   std::string expected = done + "\r\n" + among + " 11 " + failed + "\r\n";
   for (int i = 0; i < 10; ++i) expected += "\r\nx" + colon + "y";
   expected += "\r\n" + more + " 1 " + unlisted;
-  EXPECT_EQ(CompletionText(failures).View(), expected);
+  EXPECT_EQ(CompletionText(failures).Joined(), expected);
+}
+
+// Windows shows each piece through its own code page: the paths through the
+// system's, the reasons through the one they came in, the rest as the tool's.
+TEST(CompletionText, MarksEachPieceWithWhereItCameFrom) {
+  FailureList failures;
+  failures.Add("p1", "system", TextCoding::Utf8);
+  failures.Add("p2", "own", TextCoding::Own);
+  std::vector<std::pair<std::string, TextCoding>> pieces;
+  const CompletionMessage message = CompletionText(failures);
+  for (const auto& piece : message.Pieces()) pieces.emplace_back(piece.bytes, piece.coding);
+  const std::string head = CompletionText(FailureList()).Joined();
+  ASSERT_EQ(pieces.size(), 7u);
+  EXPECT_EQ(pieces[0].second, TextCoding::Own);
+  EXPECT_EQ(pieces[0].first.substr(0, head.size()), head);
+  const std::vector<std::pair<std::string, TextCoding>> rest = {
+      {"p1", TextCoding::System}, {"：", TextCoding::Own},      {"system", TextCoding::Utf8},
+      {"\r\n", TextCoding::Own},   {"p2", TextCoding::System}, {"：own", TextCoding::Own}};
+  EXPECT_EQ(std::vector(pieces.begin() + 1, pieces.end()), rest);
 }
 
 }  // namespace

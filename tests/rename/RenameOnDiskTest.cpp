@@ -109,8 +109,11 @@ std::string BoxNaming(const std::vector<std::string>& failed, const std::string&
 }
 
 // The system's words for a path that is not there (Wine's, on Windows).
+// The system's words for a path that is not there. Windows reads them in
+// Unicode and hands them on as UTF-8 ("找不到文件。" under Wine), which the
+// box converts apart from the rest; here the bytes stand side by side.
 #ifdef _WIN32
-const std::string kNotThere = "找不到文件。";
+const std::string kNotThere = "\xE6\x89\xBE\xE4\xB8\x8D\xE5\x88\xB0\xE6\x96\x87\xE4\xBB\xB6\xE3\x80\x82";
 #else
 const std::string kNotThere = std::strerror(ENOENT);
 #endif
@@ -171,7 +174,8 @@ TEST(RenameOnDisk, ALockedFileIsNamedAndTheOthersRenamed) {
   const std::vector<std::string> box = Drop(folder, {"locked.txt", "free.txt"}, "png");
   CloseHandle(held);
   EXPECT_EQ(box, std::vector<std::string>{BoxNaming({folder.Path("locked.txt")},
-                                                    "共享冲突。")});
+                                                    // "共享冲突。", in UTF-8
+                                                    "\xE5\x85\xB1\xE4\xBA\xAB\xE5\x86\xB2\xE7\xAA\x81\xE3\x80\x82")});
   EXPECT_EQ(folder.Tree(), (std::vector<std::string>{"free.png=F", "locked.txt=L"}));
 }
 #else

@@ -35,8 +35,8 @@ class RecordedNotices final : public CompletionNotice {
   RecordedNotices(const RecordedNotices&) = delete;
   RecordedNotices& operator=(const RecordedNotices&) = delete;
 
-  void Show(TextRef text, TextRef caption) override {
-    log_->emplace_back(text.View());
+  void Show(const CompletionMessage& text, TextRef caption) override {
+    log_->push_back(text.Joined());
     captions.emplace_back(caption.View());
   }
   const std::vector<std::string>& Texts() const { return *log_; }

@@ -30,12 +30,13 @@ BOOL CALLBACK MatchTopLevel(HWND window, LPARAM param) {
   auto& query = *reinterpret_cast<TopLevelQuery*>(param);
   DWORD process = 0;
   GetWindowThreadProcessId(window, &process);
-  char className[64] = {}, caption[256] = {};
+  char className[64] = {};
   GetClassNameA(window, className, sizeof className);
-  GetWindowTextA(window, caption, sizeof caption);
+  wchar_t caption[256] = {};
+  GetWindowTextW(window, caption, 256);
   const bool classMatches = query.className == nullptr || lstrcmpA(className, query.className) == 0;
   if (process == query.process && IsWindowVisible(window) && classMatches &&
-      lstrcmpA(caption, query.caption) == 0) {
+      InOwnCodePage(caption) == query.caption) {
     query.found = window;
     return FALSE;
   }
@@ -43,6 +44,24 @@ BOOL CALLBACK MatchTopLevel(HWND window, LPARAM param) {
 }
 
 }  // namespace
+
+std::string InOwnCodePage(std::wstring_view wide) {
+  const auto length = static_cast<int>(wide.size());
+  std::string text(
+      static_cast<std::size_t>(WideCharToMultiByte(936, 0, wide.data(), length, nullptr, 0, nullptr, nullptr)),
+      '\0');
+  WideCharToMultiByte(936, 0, wide.data(), length, text.data(), static_cast<int>(text.size()), nullptr, nullptr);
+  return text;
+}
+
+std::wstring WideWindowText(HWND window) {
+  const auto length = SendMessageW(window, WM_GETTEXTLENGTH, 0, 0);
+  std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+  const auto copied =
+      SendMessageW(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()));
+  text.resize(static_cast<std::size_t>(copied));
+  return text;
+}
 
 std::string WindowText(HWND window) {
   const auto length = SendMessageA(window, WM_GETTEXTLENGTH, 0, 0);
@@ -145,7 +164,7 @@ bool RunningTool::BoxShown(const char* caption) const {
 std::optional<std::string> RunningTool::WaitForBox(const char* caption) const {
   HWND box = Poll([&] { return FindOwnTopLevel(kBoxClass, caption); });
   if (box == nullptr) return std::nullopt;
-  return WindowText(GetDlgItem(box, kBoxTextId));
+  return InOwnCodePage(WideWindowText(GetDlgItem(box, kBoxTextId)));
 }
 
 void RunningTool::DismissBox(const char* caption) const {

@@ -7,6 +7,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace batch::testing {
 
@@ -35,7 +36,9 @@ class RunningTool {
   std::string EditBoxText() const;
 
   // The text of the program's message box with this caption, once it is
-  // shown; nothing when none appears in time.
+  // shown, in code page 936 as the tests' literals are; nothing when none
+  // appears in time. Captions, here and below, are in code page 936 too, and
+  // are compared in Unicode with what the window shows.
   std::optional<std::string> WaitForBox(const char* caption) const;
   // Presses the box's OK button.
   void DismissBox(const char* caption) const;
@@ -62,8 +65,12 @@ class RunningTool {
 };
 
 // A window's text through WM_GETTEXT, which also reads other processes'
-// controls.
+// controls: in the ANSI code page, and in UTF-16.
 std::string WindowText(HWND window);
+std::wstring WideWindowText(HWND window);
+// UTF-16 text in code page 936, the code page of the tool's own words and of
+// the tests' narrow literals.
+std::string InOwnCodePage(std::wstring_view wide);
 
 // Where the build put a program: its path as given to the compiler, made
 // usable under Wine (Unix paths live on drive Z:).

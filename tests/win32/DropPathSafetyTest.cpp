@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // Only the dropped file is renamed, in its own folder: batch-suffix.exe under
-// Wine, in whatever code page the run gives it (936, 932 or 1252), with real
+// Wine, in whatever code page the run gives it (936, 950, 932 or 1252), with real
 // files dragged as Windows' own shell drags them, in UTF-16. Paths that no
 // ANSI call names exactly, or that Win32 would resolve to another file, are
 // left alone. Every case checks the whole folder, names and contents. And
@@ -130,7 +130,7 @@ struct PathCase {
   // stands, and "~" stands for the folder's path.
   std::vector<std::string> dropped;
   std::vector<std::string> after;   // empty: the folder as it was
-  const char* reason;               // named in the box in code page 936; nullptr: no failure
+  const char* reason;               // named in the box; nullptr: no failure
 };
 
 std::wstring DroppedPath(const std::string& dropped, const std::string& folder) {
@@ -173,6 +173,16 @@ TEST_F(DropPathSafety, RenamesOnlyTheDroppedFileInItsOwnFolder) {
        {"r\xC3\xA9sum\xC3\xA9.docx"}, {"r\xC3\xA9sum\xC3\xA9.png=R"}, nullptr},
       {"half-width katakana, one byte each", {932}, {"\xEF\xBD\xB1.txt=K"}, {"\xEF\xBD\xB1.txt"},
        {"\xEF\xBD\xB1.png=K"}, nullptr},
+      // In 950 許, 功 and 蓋 end in the byte 0x5C, a backslash: no separator.
+      {"0x5C second bytes in file names", {950, 936},
+       {"\xE8\xA8\xB1/", "\xE8\xA8\xB1\xE5\x8A\x9F.txt=1", "\xE8\x93\x8B=2", "\xE5\x8A\x9F.d\xE8\x93\x8B=3"},
+       {"\xE8\xA8\xB1\xE5\x8A\x9F.txt", "\xE8\x93\x8B", "\xE5\x8A\x9F.d\xE8\x93\x8B"},
+       {"\xE5\x8A\x9F.png=3", "\xE8\x93\x8B.png=2", "\xE8\xA8\xB1/", "\xE8\xA8\xB1\xE5\x8A\x9F.png=1"}, nullptr},
+      {"0x5C second bytes in folder names", {950, 936},
+       {"\xE5\x8A\x9F.\xE8\xA8\xB1/", "\xE5\x8A\x9F.\xE8\xA8\xB1/\xE8\x93\x8B=4", "\xE5\x8A\x9F.\xE8\xA8\xB1/a.\xE8\x93\x8B=5", "\xE5\x8A\x9F.\xE8\xA8\xB1/\xE8\x93\x8B.d/"},
+       {"\xE5\x8A\x9F.\xE8\xA8\xB1/\xE8\x93\x8B", "\xE5\x8A\x9F.\xE8\xA8\xB1/a.\xE8\x93\x8B", "\xE5\x8A\x9F.\xE8\xA8\xB1/\xE8\x93\x8B.d"},
+       {"\xE5\x8A\x9F.\xE8\xA8\xB1/", "\xE5\x8A\x9F.\xE8\xA8\xB1/a.png=5", "\xE5\x8A\x9F.\xE8\xA8\xB1/\xE8\x93\x8B..png/", "\xE5\x8A\x9F.\xE8\xA8\xB1/\xE8\x93\x8B.png=4"},
+       nullptr},
   };
   tool->TypeIntoEditBox("png");
   for (const PathCase& c : cases) {
@@ -193,7 +203,6 @@ TEST_F(DropPathSafety, RenamesOnlyTheDroppedFileInItsOwnFolder) {
     EXPECT_EQ(folder.Tree(), c.after.empty() ? before : c.after);
     EXPECT_EQ(ReadAll(ownFile), "mine");
     ASSERT_TRUE(seen.notice.has_value());
-    if (codePage != 936) continue;  // the tool's texts are code page 936 bytes
     if (c.reason == nullptr) {
       EXPECT_EQ(*seen.notice, "改名完毕！");
     } else {

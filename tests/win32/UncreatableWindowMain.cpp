@@ -6,7 +6,7 @@
 
 #include <windows.h>
 
-#include <cstring>
+#include <cwchar>
 
 #include "platform/win32/Win32Program.h"
 
@@ -14,9 +14,9 @@ namespace {
 
 LRESULT CALLBACK VetoTopLevelWindows(int code, WPARAM wParam, LPARAM lParam) {
   if (code == HCBT_CREATEWND) {
-    const char* windowClass = reinterpret_cast<CBT_CREATEWNDA*>(lParam)->lpcs->lpszClass;
+    const wchar_t* windowClass = reinterpret_cast<CBT_CREATEWNDW*>(lParam)->lpcs->lpszClass;
     const bool named = reinterpret_cast<ULONG_PTR>(windowClass) > 0xFFFF;  // not an atom
-    if (named && std::strcmp(windowClass, "BatchSuffixWindow") == 0) return 1;
+    if (named && std::wcscmp(windowClass, L"BatchSuffixWindow") == 0) return 1;
   }
   return CallNextHookEx(nullptr, code, wParam, lParam);
 }
@@ -24,6 +24,6 @@ LRESULT CALLBACK VetoTopLevelWindows(int code, WPARAM wParam, LPARAM lParam) {
 }  // namespace
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
-  SetWindowsHookExA(WH_CBT, &VetoTopLevelWindows, nullptr, GetCurrentThreadId());
+  SetWindowsHookExW(WH_CBT, &VetoTopLevelWindows, nullptr, GetCurrentThreadId());
   return batch::RunWin32Program();
 }

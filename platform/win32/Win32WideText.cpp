@@ -1,0 +1,33 @@
+// SPDX-License-Identifier: MIT
+#include "platform/win32/Win32WideText.h"
+
+namespace batch {
+
+UINT CodePageOf(TextCoding coding) {
+  switch (coding) {
+    case TextCoding::Own: return kOwnCodePage;
+    case TextCoding::System: return CP_ACP;
+    case TextCoding::Utf8: return CP_UTF8;
+  }
+  return CP_ACP;
+}
+
+std::wstring WideText(std::string_view bytes, UINT codePage) {
+  const auto length = static_cast<int>(bytes.size());
+  std::wstring wide(static_cast<std::size_t>(MultiByteToWideChar(codePage, 0, bytes.data(), length, nullptr, 0)),
+                    L'\0');
+  MultiByteToWideChar(codePage, 0, bytes.data(), length, wide.data(), static_cast<int>(wide.size()));
+  return wide;
+}
+
+std::string Utf8Text(std::wstring_view wide) {
+  const auto length = static_cast<int>(wide.size());
+  std::string utf8(static_cast<std::size_t>(
+                       WideCharToMultiByte(CP_UTF8, 0, wide.data(), length, nullptr, 0, nullptr, nullptr)),
+                   '\0');
+  WideCharToMultiByte(CP_UTF8, 0, wide.data(), length, utf8.data(), static_cast<int>(utf8.size()), nullptr,
+                      nullptr);
+  return utf8;
+}
+
+}  // namespace batch

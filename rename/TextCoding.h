@@ -1,0 +1,15 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+// Where a text the user reads comes from, and so which encoding its bytes
+// are in. On Linux all three are the locale's UTF-8. On Windows they differ,
+// and only the platform can turn each into characters.
+
+namespace batch {
+
+enum class TextCoding {
+  Own,     // the tool's own words, as compiled: code page 936 on Windows
+  System,  // the system's code page: the paths, and what a source gave
+  Utf8,    // UTF-8: the system's reasons, read in Unicode on Windows
+};
+
+}  // namespace batch
