@@ -1,9 +1,11 @@
 #!/usr/bin/env python3
 """Draws the program icon, a page with a folded corner and a coloured suffix
 tag, from one list of shapes, and writes it three ways: the Windows icon
-group BatchSuffix.ico (64, 48 and 32 pixels, 32-bit images), icon-SIZE.png
-files for the Linux desktop (16 to 256 pixels) and icon.svg, the same shapes
-as a scalable image. Standard library only.
+group BatchSuffix.ico (every size Explorer and the task bar ask for at 100
+to 250 % scaling, 16 to 256 pixels, 32-bit images; the 256-pixel one stored
+as PNG, as Windows expects of that size), icon-SIZE.png files for the Linux
+desktop (16 to 256 pixels) and icon.svg, the same shapes as a scalable
+image. Standard library only.
 
     python3 app/make-icon.py app/BatchSuffix.ico app/icons
 """
@@ -13,7 +15,8 @@ import struct
 import sys
 import zlib
 
-ICO_SIZES = (64, 48, 32)
+ICO_SIZES = (256, 64, 48, 40, 32, 24, 20, 16)
+ICO_PNG_SIZES = (256,)  # the others as bitmaps, which every Windows reads
 PNG_SIZES = (16, 24, 32, 48, 64, 128, 256)
 SVG_SIZE = 256
 SAMPLES = 4  # per axis, for smooth edges
@@ -172,7 +175,8 @@ def write_ico(path, images):
     out = struct.pack("<HHH", 0, 1, len(images))
     offset = 6 + 16 * len(images)
     for size, image in images:
-        out += struct.pack("<BBBBHHII", size, size, 0, 0, 1, 32, len(image), offset)
+        side = size % 256  # 0 stands for 256
+        out += struct.pack("<BBBBHHII", side, side, 0, 0, 1, 32, len(image), offset)
         offset += len(image)
     with open(path, "wb") as f:
         f.write(out + b"".join(image for _, image in images))
@@ -180,8 +184,9 @@ def write_ico(path, images):
 
 def main(ico_path, folder):
     shapes = icon_shapes()
-    rendered = {size: render(shapes, size) for size in PNG_SIZES}
-    write_ico(ico_path, [(size, icon_image(rendered[size])) for size in ICO_SIZES])
+    rendered = {size: render(shapes, size) for size in sorted(set(PNG_SIZES + ICO_SIZES))}
+    write_ico(ico_path, [(size, png(rendered[size]) if size in ICO_PNG_SIZES else icon_image(rendered[size]))
+                         for size in ICO_SIZES])
     os.makedirs(folder, exist_ok=True)
     for size in PNG_SIZES:
         with open(os.path.join(folder, "icon-%d.png" % size), "wb") as f:

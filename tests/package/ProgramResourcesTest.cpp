@@ -153,7 +153,9 @@ TEST_F(ExecutableResources, ManifestRunsAsInvokerOnWindows7To11WithoutDpiAwarene
   EXPECT_THAT(manifest, Not(HasSubstr("dpiAware")));  // dpiAware and dpiAwareness alike
 }
 
-TEST_F(ExecutableResources, IconGroupHoldsThree32BitImages) {
+// Every size Explorer and the task bar ask for, so that none is scaled; the
+// 256-pixel image as PNG, the others as bitmaps.
+TEST_F(ExecutableResources, IconGroupHoldsEveryShellSizeIn32Bits) {
 #pragma pack(push, 2)
   struct GroupEntry {
     BYTE width, height, colours, reserved;
@@ -165,18 +167,30 @@ TEST_F(ExecutableResources, IconGroupHoldsThree32BitImages) {
   const std::string_view group = Bytes("DEFAULT_ICON", 14);  // RT_GROUP_ICON
   ASSERT_GE(group.size(), 6u);
   const WORD count = *reinterpret_cast<const WORD*>(group.data() + 4);
-  ASSERT_EQ(count, 3);
-  ASSERT_EQ(group.size(), 6u + 3 * sizeof(GroupEntry));
+  ASSERT_EQ(count, 8);
+  ASSERT_EQ(group.size(), 6u + count * sizeof(GroupEntry));
   std::vector<int> sizes;
   for (WORD i = 0; i < count; ++i) {
     GroupEntry entry;
     std::memcpy(&entry, group.data() + 6 + i * sizeof entry, sizeof entry);
-    sizes.push_back(entry.width);
+    const int size = entry.width == 0 ? 256 : entry.width;
+    sizes.push_back(size);
+    SCOPED_TRACE(size);
     EXPECT_EQ(entry.height, entry.width);
     EXPECT_EQ(entry.bitCount, 32);
-    EXPECT_FALSE(Bytes(MAKEINTRESOURCEA(entry.id), 3).empty());  // RT_ICON
+    const std::string_view image = Bytes(MAKEINTRESOURCEA(entry.id), 3);  // RT_ICON
+    ASSERT_GE(image.size(), sizeof(BITMAPINFOHEADER));
+    if (size == 256) {
+      EXPECT_EQ(image.substr(0, 8), std::string_view("\x89PNG\r\n\x1A\n", 8));
+    } else {
+      BITMAPINFOHEADER header;
+      std::memcpy(&header, image.data(), sizeof header);
+      EXPECT_EQ(header.biSize, sizeof header);
+      EXPECT_EQ(header.biWidth, size);
+      EXPECT_EQ(header.biBitCount, 32);
+    }
   }
-  EXPECT_EQ(sizes, (std::vector<int>{64, 48, 32}));
+  EXPECT_EQ(sizes, (std::vector<int>{256, 64, 48, 40, 32, 24, 20, 16}));
 }
 
 }  // namespace
