@@ -5,9 +5,9 @@
 
 namespace batch {
 
-void FailureList::Add(TextRef path, TextRef reason, TextCoding reasonCoding) {
+void FailureList::Add(TextRef path, TextRef reason, TextCoding reasonCoding, TextCoding pathCoding) {
   ++count_;
-  if (count_ <= kListed) listed_.push_back({CopyText(path), CopyText(reason), reasonCoding});
+  if (count_ <= kListed) listed_.push_back({CopyText(path), CopyText(reason), reasonCoding, pathCoding});
 }
 
 void CompletionMessage::Append(std::string_view bytes, TextCoding coding) {
@@ -35,7 +35,7 @@ CompletionMessage CompletionText(const FailureList& failures) {
   CompletionMessage text(line);
   for (const Failure& failure : failures.Listed()) {
     text.Append("\r\n", TextCoding::Own);
-    text.Append(failure.path.View(), TextCoding::System);
+    text.Append(failure.path.View(), failure.pathCoding);
     text.Append("：", TextCoding::Own);
     text.Append(failure.reason.View(), failure.reasonCoding);
   }

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "rename/TextCoding.h"
+#include "text/TextCoding.h"
 #include "text/Text.h"
 
 namespace batch {
@@ -19,6 +19,7 @@ struct Failure {
   Text path;
   Text reason;
   TextCoding reasonCoding;
+  TextCoding pathCoding;
 };
 
 // The paths of one drop that were not renamed: every one is counted, and the
@@ -28,8 +29,8 @@ class FailureList {
  public:
   static constexpr std::int32_t kListed = 10;
 
-  // The path is in the system's code page.
-  void Add(TextRef path, TextRef reason, TextCoding reasonCoding);
+  void Add(TextRef path, TextRef reason, TextCoding reasonCoding,
+           TextCoding pathCoding = TextCoding::System);
   std::int32_t Count() const { return count_; }
   const std::vector<Failure>& Listed() const { return listed_; }
 

@@ -2,7 +2,7 @@
 #pragma once
 // The file-system questions the renaming asks, answered by the platform.
 
-#include "rename/TextCoding.h"
+#include "text/TextCoding.h"
 #include "text/Text.h"
 
 namespace batch {

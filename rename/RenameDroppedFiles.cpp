@@ -96,7 +96,8 @@ void RenameDroppedFiles(TextRef received, const RenameContext& context,
   std::int32_t pathsHandled = 0;
   auto addLeftOutAt = [&](std::int32_t pathsBefore) {
     for (; !leftOut.empty() && leftOut.front().position <= pathsBefore; leftOut = leftOut.subspan(1)) {
-      failures.Add(leftOut.front().item, leftOut.front().reason, TextCoding::Own);
+      const LeftOutPath& item = leftOut.front();
+      failures.Add(item.item, item.reason, TextCoding::Own, item.itemCoding);
     }
   };
   auto renameOne = [&](TextRef current) {

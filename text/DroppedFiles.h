@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "text/Text.h"
+#include "text/TextCoding.h"
 
 namespace batch {
 
@@ -18,6 +19,9 @@ struct LeftOutPath {
   Text reason;  // why it was left out, in the tool's words
   // How many paths of the file list stood before it in the dragged list.
   std::int32_t position = 0;
+  // The item's encoding: the system's code page, or UTF-8 where the exact
+  // name is one that the code page cannot spell.
+  TextCoding itemCoding = TextCoding::System;
 };
 
 // The full paths in the list's order, and the items left out, in list order.

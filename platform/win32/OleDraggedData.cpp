@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "platform/win32/Win32WideText.h"
 #include "rename/WindowsPathCheck.h"
 
 namespace batch {
@@ -104,12 +105,18 @@ DroppedFiles ReadDroppedPaths(HDROP list) {
       DragQueryFileA(list, index, buffer, length + 1);
     });
     // The ANSI path may be the system's best fit for a name the code page
-    // cannot hold: "câte" read as "cate" would rename another file.
-    const char* problem = SameInCodePage(ExactPath(list, index), path) ? WindowsPathProblem(path)
-                                                                        : kNotInCodePage;
+    // cannot hold: "câte" read as "cate" would rename another file. Such a
+    // path is named to the user as it is, in UTF-8.
+    const std::wstring exact = ExactPath(list, index);
+    const bool held = SameInCodePage(exact, path);
+    const char* problem = held ? WindowsPathProblem(path) : kNotInCodePage;
     if (problem != nullptr) {
-      const auto before = static_cast<std::int32_t>(files.paths.size());
-      files.leftOut.push_back({std::move(path), Text::FromBytes(problem), before});
+      LeftOutPath item{std::move(path), Text::FromBytes(problem), static_cast<std::int32_t>(files.paths.size())};
+      if (!held) {
+        item.item = Text::FromBytes(Utf8Text(exact));
+        item.itemCoding = TextCoding::Utf8;
+      }
+      files.leftOut.push_back(std::move(item));
     } else {
       files.paths.push_back(std::move(path));
     }

@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "rename/TextCoding.h"
+#include "text/TextCoding.h"
 #include "text/Text.h"
 
 namespace batch {

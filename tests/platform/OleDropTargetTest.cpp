@@ -98,7 +98,10 @@ TEST(ReadDroppedPaths, LeavesOutWhatNoAnsiPathNamesExactly) {
   for (const LeftOutPath& item : files.leftOut) reasons.emplace_back(item.reason.View(), item.position);
   EXPECT_EQ(reasons, leftOut);
   ASSERT_FALSE(files.leftOut.empty());
-  EXPECT_EQ(files.leftOut[0].item.View(), "C:\\d\\cate.txt");  // named as the code page shows it
+  // Named as it is, not as the code page's best fit ("cate.txt").
+  EXPECT_EQ(files.leftOut[0].item.View(), "C:\\d\\c\xC3\xA2te.txt");
+  EXPECT_EQ(files.leftOut[0].itemCoding, TextCoding::Utf8);
+  EXPECT_EQ(files.leftOut[3].itemCoding, TextCoding::System);
 }
 
 TEST(OleDropTargetIdentity, AnswersOnlyForItsTwoInterfaces) {

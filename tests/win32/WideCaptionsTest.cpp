@@ -53,6 +53,18 @@ std::wstring NativeName(UINT codePage) {
   }
 }
 
+// A letter the code page cannot hold: the tool leaves such a name alone and
+// names it as it is, not as the code page's best fit. (The box is compared
+// in code page 936, which shows Hangul as "?" on both sides: in 936 this
+// case shows only that such a name is named.)
+std::wstring ForeignLetter(UINT codePage) {
+  switch (codePage) {
+    case 936: return L"\uD55C";
+    case 1252: return L"許";
+    default: return L"é";
+  }
+}
+
 using WideCaptions = ToolSuite;
 
 TEST_F(WideCaptions, WindowAndLabelsReadAsTheToolsChinese) {
@@ -72,11 +84,14 @@ TEST_F(WideCaptions, TheBoxNamesPathsAndReasonsExactly) {
   const std::wstring root = Wide(folder.Root(), CP_ACP);
   const std::wstring gone = root + L"\\" + NativeName(GetACP()) + L".txt";
   const std::wstring device = root + L"\\aux.txt";
+  const std::wstring foreign = root + L"\\caf" + ForeignLetter(GetACP()) + L".txt";
   tool->TypeIntoEditBox("png");
-  const DropSeen seen = DragOnto(*tool, NewFileListData(std::vector<std::wstring>{gone, device}), DROPEFFECT_COPY);
+  const DropSeen seen =
+      DragOnto(*tool, NewFileListData(std::vector<std::wstring>{gone, device, foreign}), DROPEFFECT_COPY);
   ASSERT_TRUE(seen.notice.has_value());
-  const std::wstring expected = L"改名完毕！\r\n其中 2 个未能改名。\r\n\r\n" + gone + L"：" +
-                                SystemReason(ERROR_FILE_NOT_FOUND) + L"\r\n" + device + L"：文件名是设备名";
+  const std::wstring expected = L"改名完毕！\r\n其中 3 个未能改名。\r\n\r\n" + gone + L"：" +
+                                SystemReason(ERROR_FILE_NOT_FOUND) + L"\r\n" + device + L"：文件名是设备名\r\n" +
+                                foreign + L"：路径含有当前代码页无法表示的字符";
   EXPECT_EQ(*seen.notice, InOwnCodePage(expected));
 }
 
