@@ -100,6 +100,7 @@ void RenameDroppedFiles(TextRef received, const RenameContext& context,
       failures.Add(item.item, item.reason, TextCoding::Own, item.itemCoding);
     }
   };
+  auto stopAsked = [&] { return context.stop != nullptr && context.stop->Requested(); };
   auto renameOne = [&](TextRef current) {
     addLeftOutAt(pathsHandled++);
     const RenameResult result = RenameOne(current, suffix, context.files, context.paths);
@@ -112,10 +113,10 @@ void RenameDroppedFiles(TextRef received, const RenameContext& context,
   const char* rest = list.Bytes();
   std::int32_t pos = FindText(rest, "\r\n", std::nullopt, false, characters);
   if (pos < 0) {
-    renameOne(rest);  // a lone path, whatever its length
+    if (!stopAsked()) renameOne(rest);  // a lone path, whatever its length
   } else {
     const std::int64_t total = context.pace != nullptr ? TextLength(list) : 0;
-    while (pos > 0) {
+    while (pos > 0 && !stopAsked()) {
       renameOne(TextLeft(rest, pos - 1));
       rest += pos + 1;
       if (context.pace != nullptr) context.pace->Reached(rest - list.Bytes(), total);
@@ -123,12 +124,13 @@ void RenameDroppedFiles(TextRef received, const RenameContext& context,
     }
     // What follows the last line break counts as a path only from
     // kShortestLastPath bytes on.
-    if (TextLength(rest) >= kShortestLastPath) renameOne(rest);
+    if (TextLength(rest) >= kShortestLastPath && !stopAsked()) renameOne(rest);
   }
   addLeftOutAt(INT32_MAX);
 
   // The progress goes before the box comes.
   if (context.pace != nullptr) context.pace->Finished();
+  if (stopAsked()) return;  // the program is ending: nobody is left to read it
   context.notice.Show(CompletionText(failures), kCompletionCaption);
 }
 

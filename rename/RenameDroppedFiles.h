@@ -7,6 +7,7 @@
 #include <span>
 
 #include "rename/CompletionText.h"
+#include "rename/DropStop.h"
 #include "rename/FileSystem.h"
 #include "text/DroppedFiles.h"
 #include "rename/ProgressPace.h"
@@ -36,6 +37,7 @@ struct RenameContext {
   CompletionNotice& notice;
   PathRule paths;
   ProgressPace* pace = nullptr;  // none: no progress shown
+  const DropStop* stop = nullptr;  // none: every drop runs to its end
 };
 
 enum class RenameOutcome {
@@ -69,7 +71,8 @@ RenameResult RenameOne(TextRef current, TextRef suffix, FileSystem& files, PathR
 // then the progress is cleared and the notice shown, whatever happened,
 // naming the paths that were not renamed. `leftOut`, in list order, are the
 // dragged items that the drop reader could not put into the list: they are
-// named among the failures at their places in the list.
+// named among the failures at their places in the list. A stop asked for
+// ends the drop before the next path, and then no notice is shown.
 void RenameDroppedFiles(TextRef received, const RenameContext& context,
                         std::span<const LeftOutPath> leftOut = {});
 

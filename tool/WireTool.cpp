@@ -38,7 +38,7 @@ void WireTool(ProcessShell& shell, const PlatformParts& parts) {
         parts.progress ? parts.progress(shell.WindowHandle(kMainWindowId)) : nullptr;
     std::optional<ProgressPace> pace;  // the drop starts now
     if (progress != nullptr) pace.emplace(*progress);
-    RenameDroppedFiles(list, {parts.files, suffix, parts.notice, parts.paths, pace ? &*pace : nullptr},
+    RenameDroppedFiles(list, {parts.files, suffix, parts.notice, parts.paths, pace ? &*pace : nullptr, parts.stop},
                        leftOut);
   });
 }

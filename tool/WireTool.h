@@ -23,6 +23,7 @@ struct PlatformParts {
   CompletionNotice& notice;
   PathRule paths;
   DropProgressFactory progress = {};  // none: no progress shown
+  const DropStop* stop = nullptr;     // none: a drop always runs to its end
 };
 
 // The main window's Created handler: makes the main window the receiver of

@@ -1,15 +1,22 @@
 // SPDX-License-Identifier: MIT
 #include "platform/qt/QtProgram.h"
 
+#include <QWidget>
+
 #include "platform/qt/QtControls.h"
 #include "platform/qt/QtDrop.h"
 #include "platform/qt/QtDropProgress.h"
+#include "tool/MainWindow.h"
 
 namespace batch {
 
 QtProgram::QtProgram(ProcessShell& shell)
-    : parts_{CreateQtLabel, CreateQtEditBox, QtDropTarget::Create, files_, notice_, kPosixPaths,
-             [](NativeHandle) { return std::make_unique<QtDropProgress>(); }} {
+    : stopSignals_([&shell] {
+        if (shell.WindowAlive(kMainWindowId))
+          reinterpret_cast<QWidget*>(shell.WindowHandle(kMainWindowId))->close();
+      }),
+      parts_{CreateQtLabel, CreateQtEditBox, QtDropTarget::Create, files_, notice_, kPosixPaths,
+             [](NativeHandle) { return std::make_unique<QtDropProgress>(); }, &stopSignals_} {
   WireTool(shell, parts_);
 }
 

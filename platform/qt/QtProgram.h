@@ -5,6 +5,7 @@
 
 #include "platform/posix/PosixFileSystem.h"
 #include "platform/qt/QtMessageBox.h"
+#include "platform/qt/QtStopSignals.h"
 #include "shell/process/ProcessShell.h"
 #include "tool/WireTool.h"
 
@@ -19,6 +20,7 @@ class QtProgram {
  private:
   PosixFileSystem files_;
   QtCompletionNotice notice_;
+  QtStopSignals stopSignals_;
   PlatformParts parts_;
 };
 

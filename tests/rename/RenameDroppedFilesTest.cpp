@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 #include <set>
 #include <string>
@@ -223,6 +224,55 @@ TEST(RenameDroppedFiles, ARefusedStorageRequestStopsTheDropWithoutNotice) {
   }
   EXPECT_EQ(files.moves, std::vector<std::string>{"C:\\d\\a.txt -> C:\\d\\a.png"});
   EXPECT_TRUE(notice.Texts().empty());
+}
+
+// Asked for once the file system has made `after` moves.
+class StopAfterMoves final : public DropStop {
+ public:
+  StopAfterMoves(const FakeFileSystem& files, std::size_t after) : files_(files), after_(after) {}
+  bool Requested() const override { return files_.moves.size() >= after_; }
+
+ private:
+  const FakeFileSystem& files_;
+  std::size_t after_;
+};
+
+class RecordedProgress final : public DropProgress {
+ public:
+  void Update(std::int64_t, std::int64_t) override { ++updates; }
+  void Clear() override { ++clears; }
+  int updates = 0, clears = 0;
+};
+
+TEST(RenameDroppedFiles, AStopEndsTheDropBeforeTheNextPathAndShowsNoNotice) {
+  const struct {
+    const char* received;
+    std::size_t stopAfter;
+    std::vector<std::string> moves;
+  } cases[] = {
+      {"/d/a.txt", 0, {}},
+      {"/d/a.txt\r\n/d/b.txt\r\n/d/last", 0, {}},
+      {"/d/a.txt\r\n/d/b.txt\r\n/d/last", 1, {"/d/a.txt -> /d/a.png"}},
+      {"/d/a.txt\r\n/d/b.txt\r\n/d/last", 2, {"/d/a.txt -> /d/a.png", "/d/b.txt -> /d/b.png"}},
+      // Asked for during the last path: that path is finished, the notice is not shown.
+      {"/d/a.txt\r\n/d/b.txt\r\n/d/last", 3,
+       {"/d/a.txt -> /d/a.png", "/d/b.txt -> /d/b.png", "/d/last -> /d/last.png"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.received << " stopped after " << c.stopAfter);
+    FakeFileSystem files({"/d/a.txt", "/d/b.txt", "/d/last"});
+    TypedSuffix suffix;
+    RecordedNotices notice;
+    RecordedProgress progress;
+    ProgressPace::Clock::time_point now;
+    ProgressPace pace(progress, [&] { return now += std::chrono::seconds(1); });  // every path reports
+    const StopAfterMoves stop(files, c.stopAfter);
+    RenameDroppedFiles(c.received, {files, suffix, notice, kPosixPaths, &pace, &stop});
+    EXPECT_EQ(files.moves, c.moves);
+    EXPECT_TRUE(notice.Texts().empty());
+    // The progress shown is cleared all the same.
+    EXPECT_EQ(progress.clears, progress.updates > 0 ? 1 : 0);
+  }
 }
 
 // The missing paths "C:\d\m01" to "C:\d\m<count>", as dropped, as listed in
