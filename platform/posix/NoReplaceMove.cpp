@@ -136,27 +136,36 @@ int MoveOnce(const char* from, const char* to, MoveRoutes& routes) {
   return fallback;
 }
 
-// A name in the folder of `path` for one step of a two-step move.
-std::string FreeNameBeside(const char* path, int attempt) {
-  const std::string target = path;
-  const auto slash = target.rfind('/');
-  const std::string folder = slash == std::string::npos ? "" : target.substr(0, slash + 1);
-  return folder + ".batch-suffix-" + std::to_string(getpid()) + "-" + std::to_string(attempt);
+// Where `from` stands between the two steps of a move: its own name with a
+// tail that says whose it is, so that a move cut short by a kill that cannot
+// be caught leaves a file that its owner still recognises. A long name is
+// cut to fit the 255 bytes of a name, never inside a UTF-8 character.
+std::string StandInName(const char* from, int attempt) {
+  constexpr std::size_t kLongestName = 255;
+  const std::string source = from;
+  const auto slash = source.rfind('/');
+  const std::size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
+  const std::string tail = ".batch-suffix-" + std::to_string(attempt);
+  std::size_t kept = std::min(source.size() - nameStart, kLongestName - tail.size());
+  while (kept > 0 && nameStart + kept < source.size() &&
+         (static_cast<unsigned char>(source[nameStart + kept]) & 0xC0) == 0x80)
+    --kept;
+  return source.substr(0, nameStart + kept) + tail;
 }
 
 // Both steps never replace; when the second fails, the entry goes back to
 // its own name.
 int MoveThroughFreeName(const char* from, const char* to, MoveRoutes& routes) {
   constexpr int kAttempts = 100;
-  std::string free;
+  std::string standIn;
   int error = EEXIST;
   for (int attempt = 0; attempt < kAttempts && error == EEXIST; ++attempt) {
-    free = FreeNameBeside(to, attempt);
-    error = MoveOnce(from, free.c_str(), routes);
+    standIn = StandInName(from, attempt);
+    error = MoveOnce(from, standIn.c_str(), routes);
   }
   if (error != 0) return error;
-  error = MoveOnce(free.c_str(), to, routes);
-  if (error != 0) MoveOnce(free.c_str(), from, routes);
+  error = MoveOnce(standIn.c_str(), to, routes);
+  if (error != 0) MoveOnce(standIn.c_str(), from, routes);
   return error;
 }
 

@@ -47,7 +47,8 @@ class MoveRoutes {
 // 0 when `from` now has the name `to`; otherwise an errno value and nothing
 // moved (EEXIST: the name `to` is taken). A new name that the file system
 // finds to be the entry itself (a change of letter case on a disk that
-// ignores case) is reached through a free name in the same folder.
+// ignores case) is reached through a free name in the same folder: the old
+// name with ".batch-suffix-N" after it.
 int MoveWithoutReplace(const char* from, const char* to, MoveRoutes& routes);
 
 }  // namespace batch

@@ -14,12 +14,14 @@
 #include <vector>
 
 #include "platform/posix/PosixFileSystem.h"
+#include "tests/filesystems/FolderWatch.h"
 #include "tests/support/DiskDrop.h"
 
 namespace batch {
 namespace {
 
 using testing::Drop;
+using testing::FolderWatch;
 using testing::TempFolder;
 
 std::string Environment(const char* name) {
@@ -108,6 +110,39 @@ TEST(RealDisk, RenamesAsOnEveryOtherDisk) {
     folder.Lay(c.before);
     Drop(folder, c.dropped, "png");
     EXPECT_EQ(folder.Tree(), Sorted(c.after));
+  }
+}
+
+std::string Repeated(const std::string& piece, int times) {
+  std::string text;
+  for (int i = 0; i < times; ++i) text += piece;
+  return text;
+}
+
+// Where a change of letter case alone takes two steps, the entry stands in
+// between under its own name with a tail, so that a kill that cannot be
+// caught leaves a name its owner recognises. A long name is cut to fit the
+// 255 bytes of a name, between characters.
+TEST(RealDisk, ACaseOnlyChangeStandsUnderItsOwnNameInBetween) {
+  const std::string photo = "\xE7\x85\xA7";  // three bytes in UTF-8
+  const struct {
+    std::string name, renamed, standIn;
+  } cases[] = {
+      {"a.PNG", "a.png", "a.PNG.batch-suffix-0"},
+      {"x" + Repeated(photo, 82) + ".PNG", "x" + Repeated(photo, 82) + ".png",
+       "x" + Repeated(photo, 79) + ".batch-suffix-0"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.standIn);
+    TempFolder folder;
+    folder.MakeFile(c.name, "A");
+    FolderWatch watch(folder.Root());
+    Drop(folder, {c.name}, "png");
+    EXPECT_EQ(folder.Tree(), std::vector<std::string>{c.renamed + "=A"});
+    for (const std::string& change : watch.Pending()) {
+      const std::string name = change.substr(1);
+      EXPECT_TRUE(name == c.name || name == c.renamed || name == c.standIn) << change;
+    }
   }
 }
 
