@@ -6,9 +6,11 @@
 # Both take their version from project().
 
 if(WIN32)
-  # The zip holds the program with its README and its licence.
+  # The zip holds the program with its user guide, in Chinese as the tool
+  # is, and its licence. The developer README stays out: it is about
+  # building, and its pictures are not in the zip.
   install(TARGETS batch-suffix RUNTIME DESTINATION .)
-  install(FILES ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION .)
+  install(FILES ${PROJECT_SOURCE_DIR}/使用说明.txt ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION .)
   set(CPACK_GENERATOR ZIP)
 else()
   set(CPACK_GENERATOR DEB)
