@@ -47,33 +47,46 @@ POINT CentreOf(HWND window) {
   return {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
 }
 
+// Under the virtual desktop the X display has two XDND windows at the
+// point: the desktop's, which passes the drop on to the program, and the
+// program's own, where Wine calls the drop target inside its handling of
+// the drop. Sources differ in which one they take.
+struct Route {
+  const char* name;
+  const char* option;
+};
+
 TEST(NativeDrag, EndsBeforeTheBoxWhichClosesOnAClick) {
-  TempFolder folder;
-  folder.Lay({"a.txt=A", "b.txt=B"});
-  RunningTool tool(testing::ProgramPath(BATCH_SUFFIX_EXE));
-  tool.TypeIntoEditBox("png");
+  const Route routes[] = {{"to the desktop's window", ""}, {"to the program's own window", " --innermost"}};
+  for (const Route& route : routes) {
+    SCOPED_TRACE(route.name);
+    TempFolder folder;
+    folder.Lay({"a.txt=A", "b.txt=B"});
+    RunningTool tool(testing::ProgramPath(BATCH_SUFFIX_EXE));
+    tool.TypeIntoEditBox("png");
 
-  const POINT over = tool.ClientPoint(340, 40);
-  UnixCommand drag(UnixPathArgument(testing::ProgramPath(XDND_DRAG)) + " --timeout " + kDragLimit + " --at " +
-                   std::to_string(over.x) + "," + std::to_string(over.y) + " " +
-                   UnixPathArgument(folder.Path("a.txt")) + " " + UnixPathArgument(folder.Path("b.txt")));
-  ASSERT_EQ(tool.WaitForBox(kNoticeCaption), std::optional<std::string>("改名完毕！"));
-  const std::optional<CommandEnd> dragEnd = drag.Wait(kDragPatience);
-  ASSERT_TRUE(dragEnd) << "the source's drag never ended";
-  std::printf("the source saw:\n%s", dragEnd->output.c_str());
-  EXPECT_EQ(dragEnd->exitCode, 0);
-  // Taken in, then answered "not taken" as the tool answers every drop, while
-  // the box still waits for its user.
-  EXPECT_THAT(dragEnd->output, HasSubstr("status accepted"));
-  EXPECT_THAT(dragEnd->output, HasSubstr("finished refused"));
-  ASSERT_TRUE(tool.BoxShown(kNoticeCaption));
+    const POINT over = tool.ClientPoint(340, 40);
+    UnixCommand drag(UnixPathArgument(testing::ProgramPath(XDND_DRAG)) + " --timeout " + kDragLimit + " --at " +
+                     std::to_string(over.x) + "," + std::to_string(over.y) + route.option + " " +
+                     UnixPathArgument(folder.Path("a.txt")) + " " + UnixPathArgument(folder.Path("b.txt")));
+    ASSERT_EQ(tool.WaitForBox(kNoticeCaption), std::optional<std::string>("改名完毕！"));
+    const std::optional<CommandEnd> dragEnd = drag.Wait(kDragPatience);
+    ASSERT_TRUE(dragEnd) << "the source's drag never ended";
+    std::printf("the source, %s, saw:\n%s", route.name, dragEnd->output.c_str());
+    EXPECT_EQ(dragEnd->exitCode, 0);
+    // Taken in, then answered "not taken" as the tool answers every drop,
+    // while the box still waits for its user.
+    EXPECT_THAT(dragEnd->output, HasSubstr("status accepted"));
+    EXPECT_THAT(dragEnd->output, HasSubstr("finished refused"));
+    ASSERT_TRUE(tool.BoxShown(kNoticeCaption));
 
-  HWND box = FindWindowA("#32770", kNoticeCaption);
-  const std::optional<CommandEnd> click = Click(CentreOf(GetDlgItem(box, IDOK)));
-  ASSERT_TRUE(click && click->exitCode == 0) << (click ? click->output : "xdotool never ended");
-  EXPECT_TRUE(testing::WaitUntil([&] { return !tool.BoxShown(kNoticeCaption); })) << "the click was not taken";
-  EXPECT_EQ(folder.Tree(), (std::vector<std::string>{"a.png=A", "b.png=B"}));
-  EXPECT_EQ(tool.Close(), std::optional<DWORD>(0));
+    HWND box = FindWindowA("#32770", kNoticeCaption);
+    const std::optional<CommandEnd> click = Click(CentreOf(GetDlgItem(box, IDOK)));
+    ASSERT_TRUE(click && click->exitCode == 0) << (click ? click->output : "xdotool never ended");
+    EXPECT_TRUE(testing::WaitUntil([&] { return !tool.BoxShown(kNoticeCaption); })) << "the click was not taken";
+    EXPECT_EQ(folder.Tree(), (std::vector<std::string>{"a.png=A", "b.png=B"}));
+    EXPECT_EQ(tool.Close(), std::optional<DWORD>(0));
+  }
 }
 
 }  // namespace

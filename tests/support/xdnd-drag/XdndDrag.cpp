@@ -3,11 +3,13 @@
 // file manager makes it under the XDND protocol, version 5. Tests use it as
 // a real drag source from another process; it depends on libxcb alone.
 //
-//   xdnd-drag [--at X,Y | --window ID] [--drop-anyway] [--timeout SECONDS] PATH...
+//   xdnd-drag [--at X,Y [--innermost] | --window ID] [--drop-anyway] [--timeout SECONDS] PATH...
 //
 // It offers the paths as text/uri-list, enters the XdndAware window under the
 // root point X,Y (or the window ID, at its centre), sends one position and
-// waits for the target's status. An accepted drag is dropped; a refused one
+// waits for the target's status. Under the point it takes the first XdndAware
+// window from the top, as most sources do, or with --innermost the last one
+// going down, as sources that look for the deepest window do. An accepted drag is dropped; a refused one
 // is left, or with --drop-anyway dropped all the same. After a drop it serves
 // the data and waits for XdndFinished. It prints, one line each:
 //   target 0x1e00007 version 5
@@ -47,6 +49,7 @@ constexpr std::size_t kPiece = 64 * 1024;
 struct Options {
   std::optional<std::pair<int, int>> at;
   xcb_window_t window = XCB_NONE;
+  bool innermost = false;
   bool dropAnyway = false;
   double timeoutSeconds = 20;
   std::vector<std::string> paths;
@@ -70,10 +73,12 @@ Options ParseOptions(int argc, char** argv) {
       options.window = static_cast<xcb_window_t>(std::strtoul(argv[++i], nullptr, 0));
     } else if (arg == "--timeout" && hasValue) {
       options.timeoutSeconds = std::atof(argv[++i]);
+    } else if (arg == "--innermost") {
+      options.innermost = true;
     } else if (arg == "--drop-anyway") {
       options.dropAnyway = true;
     } else if (arg.starts_with("--")) {
-      Fail(2, "usage: xdnd-drag [--at X,Y | --window ID] [--drop-anyway] [--timeout SECONDS] PATH...");
+      Fail(2, "usage: xdnd-drag [--at X,Y [--innermost] | --window ID] [--drop-anyway] [--timeout SECONDS] PATH...");
     } else {
       options.paths.emplace_back(arg);
     }
@@ -135,18 +140,20 @@ class XdndSource {
   XdndSource& operator=(const XdndSource&) = delete;
 
   // The XdndAware window under a root point: the first one met going down
-  // from the top-level window there.
-  xcb_window_t AwareWindowAt(int x, int y) {
-    xcb_window_t window = root_;
+  // from the top-level window there, or the last.
+  xcb_window_t AwareWindowAt(int x, int y, bool innermost) {
+    xcb_window_t window = root_, found = XCB_NONE;
     for (;;) {
+      const auto rootX = static_cast<std::int16_t>(x), rootY = static_cast<std::int16_t>(y);
       auto* reply = xcb_translate_coordinates_reply(
-          connection_,
-          xcb_translate_coordinates(connection_, root_, window, static_cast<std::int16_t>(x), static_cast<std::int16_t>(y)),
-          nullptr);
+          connection_, xcb_translate_coordinates(connection_, root_, window, rootX, rootY), nullptr);
       const xcb_window_t child = reply != nullptr ? reply->child : XCB_NONE;
       std::free(reply);
-      if (child == XCB_NONE) return XCB_NONE;
-      if (AwareVersion(child)) return child;
+      if (child == XCB_NONE) return found;
+      if (AwareVersion(child)) {
+        found = child;
+        if (!innermost) return found;
+      }
       window = child;
     }
   }
@@ -373,7 +380,7 @@ int main(int argc, char** argv) {
   std::pair<int, int> at;
   if (options.at) {
     at = *options.at;
-    if (target == XCB_NONE) target = source.AwareWindowAt(at.first, at.second);
+    if (target == XCB_NONE) target = source.AwareWindowAt(at.first, at.second, options.innermost);
   } else {
     at = source.CentreOf(target);
   }
