@@ -4,7 +4,8 @@
 # sanitized and the Windows build and both release packages, and runs every
 # test, the Windows ones under Wine with code page 936. GUI tests get a
 # virtual X display. The package tests (label "package") install, start and
-# remove the .deb, and look inside the .zip.
+# remove the .deb, and look inside the .zip. After each preset's tests, no
+# process that they started may still be running.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -21,7 +22,10 @@ for release in release-linux release-windows; do
   cmake --workflow --preset "$release"
 done
 
+# Each run's mark goes to every process it starts: none may be left after.
 for preset in "${presets[@]}"; do
   echo "== ctest --preset $preset"
-  xvfb-run -a -s "-screen 0 1024x768x24" ctest --preset "$preset"
+  mark="$preset.$$"
+  BATCH_SUFFIX_TEST_RUN=$mark xvfb-run -a -s "-screen 0 1024x768x24" ctest --preset "$preset"
+  bash scripts/processes-left.sh "$mark"
 done

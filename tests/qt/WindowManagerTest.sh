@@ -7,15 +7,17 @@
 set -euo pipefail
 wm=$1 program=$2
 
+# xfwm4 wants a session bus; openbox does not mind one. The bus, and the
+# accessibility bus that xfwm4 starts on it, end with this script.
 if [ -z "${RUN_INSIDE_XVFB:-}" ]; then
-  RUN_INSIDE_XVFB=1 exec xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" "$@"
+  RUN_INSIDE_XVFB=1 exec xvfb-run -a -s "-screen 0 1024x768x24" dbus-run-session -- bash "$0" "$@"
 fi
 
 work=$(mktemp -d)
 export XDG_RUNTIME_DIR=$work/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
-# xfwm4 wants a session bus; openbox does not mind one. No GIO daemons.
-GIO_USE_VFS=local GVFS_DISABLE_FUSE=1 dbus-run-session -- "$wm" >"$work/wm.log" 2>&1 &
+# No GIO daemons.
+GIO_USE_VFS=local GVFS_DISABLE_FUSE=1 "$wm" >"$work/wm.log" 2>&1 &
 wm_pid=$!
 trap 'kill "$program_pid" "$wm_pid" 2>/dev/null; wait 2>/dev/null || true; rm -rf "$work"' EXIT
 timeout 20 bash -c 'until xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"; do sleep 0.2; done'
