@@ -18,6 +18,14 @@ class EditBoxSuffix final : public SuffixSource {
   ProcessShell& shell_;
 };
 
+// Pasting files is as good as dropping them, but the visible hint speaks only
+// of the drag: screen readers hear of both.
+void DescribeSuffixBox(ProcessShell& shell) {
+  if (Component* box = shell.FindComponent(kMainWindowId, kSuffixBoxId)) {
+    box->SetAccessibleDescription(kSuffixBoxDescription);
+  }
+}
+
 }  // namespace
 
 void AttachDropTarget(ProcessShell& shell) {
@@ -25,12 +33,22 @@ void AttachDropTarget(ProcessShell& shell) {
   if (drop != nullptr) drop->RegisterDropWindow(shell.WindowHandle(kMainWindowId));
 }
 
+FilePaste PasteIntoDropTarget(ProcessShell& shell) {
+  return [&shell](DraggedData& clipboard) {
+    auto* drop = dynamic_cast<DropTarget*>(shell.FindComponent(kMainWindowId, kDropTargetId));
+    return drop != nullptr && drop->PasteFiles(clipboard);
+  };
+}
+
 void WireTool(ProcessShell& shell, const PlatformParts& parts) {
   shell.RegisterComponentType(ComponentType::Label, parts.label);
   shell.RegisterComponentType(ComponentType::EditBox, parts.editBox);
   shell.RegisterComponentType(ComponentType::DropTarget, parts.dropTarget);
   shell.RegisterHandler(kAttachDropTargetHandler,
-                        [&shell](TextRef, std::span<const LeftOutPath>) { AttachDropTarget(shell); });
+                        [&shell](TextRef, std::span<const LeftOutPath>) {
+    AttachDropTarget(shell);
+    DescribeSuffixBox(shell);
+  });
   shell.RegisterHandler(kRenameDroppedFilesHandler, [&shell, &parts](TextRef list,
                                                                      std::span<const LeftOutPath> leftOut) {
     EditBoxSuffix suffix(shell);

@@ -9,6 +9,7 @@
 
 #include "rename/DropProgress.h"
 #include "rename/RenameDroppedFiles.h"
+#include "shell/drop/DropTarget.h"
 #include "shell/process/ProcessShell.h"
 
 namespace batch {
@@ -30,6 +31,10 @@ struct PlatformParts {
 // its drop target. A refused registration goes unreported; the window then
 // simply takes no drops.
 void AttachDropTarget(ProcessShell& shell);
+
+// Where files pasted into the suffix box go: the main window's drop target,
+// which renames them as if they had been dropped.
+FilePaste PasteIntoDropTarget(ProcessShell& shell);
 
 // Registers the platform's controls, AttachDropTarget, and RenameDroppedFiles
 // with the edit box's live text as the suffix, read once per drop. `parts`

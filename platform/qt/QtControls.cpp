@@ -1,11 +1,20 @@
 // SPDX-License-Identifier: MIT
 #include "platform/qt/QtControls.h"
 
+#include <QAction>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
 #include <QPointer>
 
 #include "platform/qt/ByteLimitValidator.h"
+#include "platform/qt/QtDrop.h"
 #include "platform/qt/QtLook.h"
 
 namespace batch {
@@ -43,10 +52,63 @@ class QtControl : public Component {
   QPointer<QWidget> widget_;
 };
 
+// The Paste item of a line edit's standard menu, in whatever language Qt
+// speaks; its text may carry the shortcut after a tab.
+QAction* PasteItemOf(const QMenu& menu) {
+  const QString paste = QCoreApplication::translate("QLineEdit", "&Paste");
+  for (QAction* action : menu.actions()) {
+    if (action->text().section(QLatin1Char('\t'), 0, 0) == paste) return action;
+  }
+  return nullptr;
+}
+
+// A line edit whose paste hands files on the clipboard on before any text.
+// A file manager's copy also puts the paths there as text, which must never
+// become the suffix.
+class FilePastingLineEdit final : public QLineEdit {
+ public:
+  FilePastingLineEdit(const QString& text, QWidget* parent, FilePaste pasteFiles)
+      : QLineEdit(text, parent), pasteFiles_(std::move(pasteFiles)) {}
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override {
+    if (event->matches(QKeySequence::Paste) && PasteFiles()) return;
+    QLineEdit::keyPressEvent(event);
+  }
+
+  void contextMenuEvent(QContextMenuEvent* event) override {
+    const std::unique_ptr<QMenu> menu(createStandardContextMenu());
+    if (QAction* paste = PasteItemOf(*menu); paste != nullptr && OffersFiles()) {
+      // Qt offers the item only for text; files count too.
+      paste->disconnect();
+      paste->setEnabled(!isReadOnly());
+      connect(paste, &QAction::triggered, this, [this] { PasteFiles(); });
+    }
+    menu->exec(event->globalPos());
+  }
+
+ private:
+  bool OffersFiles() const {
+    const QMimeData* clipboard = QGuiApplication::clipboard()->mimeData();
+    return clipboard != nullptr && QtDraggedData(*clipboard).Offers(DropKind::Files);
+  }
+  bool PasteFiles() {
+    const QMimeData* clipboard = QGuiApplication::clipboard()->mimeData();
+    if (clipboard == nullptr || isReadOnly()) return false;
+    QtDraggedData data(*clipboard);
+    return pasteFiles_(data);
+  }
+
+  FilePaste pasteFiles_;
+};
+
 class QtEditBox final : public QtControl {
  public:
   QtEditBox(QLineEdit* edit, const ComponentEntry& entry) : QtControl(edit, entry), edit_(edit) {}
   Text ReadText() override { return Text::FromBytes(edit_->text().toLocal8Bit().toStdString()); }
+  void SetAccessibleDescription(TextRef text) override {
+    edit_->setAccessibleDescription(QString::fromLocal8Bit(text.View()));
+  }
 
  private:
   QLineEdit* edit_;
@@ -70,9 +132,11 @@ std::unique_ptr<Component> CreateQtLabel(const ComponentContext& context) {
   return std::make_unique<QtControl>(label, context.entry);
 }
 
-std::unique_ptr<Component> CreateQtEditBox(const ComponentContext& context) {
+namespace {
+
+std::unique_ptr<Component> CreateQtEditBox(const ComponentContext& context, const FilePaste& pasteFiles) {
   const auto& settings = std::get<EditBoxSettings>(context.entry.settings);
-  auto* edit = new QLineEdit(QString::fromLocal8Bit(settings.text), HostWidget(context));
+  auto* edit = new FilePastingLineEdit(QString::fromLocal8Bit(settings.text), HostWidget(context), pasteFiles);
   if (settings.hasFont) edit->setFont(FontOf(settings.font));
   edit->setFrame(settings.clientEdge);
   edit->setAlignment(HorizontalAlignment(settings.align) | Qt::AlignVCenter);
@@ -94,6 +158,12 @@ std::unique_ptr<Component> CreateQtEditBox(const ComponentContext& context) {
     }
   });
   return std::make_unique<QtEditBox>(edit, context.entry);
+}
+
+}  // namespace
+
+ComponentCreator QtEditBoxes(FilePaste pasteFiles) {
+  return [pasteFiles](const ComponentContext& context) { return CreateQtEditBox(context, pasteFiles); };
 }
 
 }  // namespace batch

@@ -5,11 +5,14 @@
 
 #include <memory>
 
+#include "shell/drop/DropTarget.h"
 #include "shell/window/Component.h"
 
 namespace batch {
 
 std::unique_ptr<Component> CreateQtLabel(const ComponentContext& context);
-std::unique_ptr<Component> CreateQtEditBox(const ComponentContext& context);
+// Edit boxes whose paste (the keys and the menu's item) first offers the
+// files on the clipboard to `pasteFiles`; only text goes into the box.
+ComponentCreator QtEditBoxes(FilePaste pasteFiles);
 
 }  // namespace batch

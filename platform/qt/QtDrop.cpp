@@ -9,17 +9,18 @@
 namespace batch {
 
 bool QtDraggedData::Offers(DropKind kind) {
-  return kind == DropKind::Files && data_.hasFormat(kUriListType);
+  return kind == DropKind::Files && (data_.hasFormat(kUriListType) || data_.hasFormat(kCopiedFilesType));
 }
 
 std::optional<Text> QtDraggedData::ReadText(DropKind) { return std::nullopt; }
 
 std::optional<DroppedFiles> QtDraggedData::ReadFileList() {
-  if (!data_.hasFormat(kUriListType)) return std::nullopt;
   // The raw bytes, not QMimeData::urls(): names that are not UTF-8 must
   // keep their exact bytes.
-  const QByteArray bytes = data_.data(kUriListType);
-  return LocalPathsFromUriList({bytes.constData(), static_cast<std::size_t>(bytes.size())});
+  auto view = [](const QByteArray& bytes) { return std::string_view(bytes.constData(), bytes.size()); };
+  if (data_.hasFormat(kUriListType)) return LocalPathsFromUriList(view(data_.data(kUriListType)));
+  if (data_.hasFormat(kCopiedFilesType)) return LocalPathsFromCopiedFiles(view(data_.data(kCopiedFilesType)));
+  return std::nullopt;
 }
 
 DropKeys DropKeysOf(Qt::KeyboardModifiers modifiers) {

@@ -15,8 +15,11 @@ namespace batch {
 
 // The MIME type of a Linux file list.
 inline constexpr const char* kUriListType = "text/uri-list";
+// What GNOME-style file managers copy, alone on some clipboards.
+inline constexpr const char* kCopiedFilesType = "x-special/gnome-copied-files";
 
 // Only file lists are known on Linux; the other kinds are never offered.
+// Dragged data and the clipboard are read alike.
 class QtDraggedData final : public DraggedData {
  public:
   explicit QtDraggedData(const QMimeData& data) : data_(data) {}

@@ -15,8 +15,8 @@ QtProgram::QtProgram(ProcessShell& shell)
         if (shell.WindowAlive(kMainWindowId))
           reinterpret_cast<QWidget*>(shell.WindowHandle(kMainWindowId))->close();
       }),
-      parts_{CreateQtLabel, CreateQtEditBox, QtDropTarget::Create, files_, notice_, kPosixPaths,
-             [](NativeHandle) { return std::make_unique<QtDropProgress>(); }, &stopSignals_} {
+      parts_{CreateQtLabel, QtEditBoxes(PasteIntoDropTarget(shell)), QtDropTarget::Create, files_, notice_,
+             kPosixPaths, [](NativeHandle) { return std::make_unique<QtDropProgress>(); }, &stopSignals_} {
   WireTool(shell, parts_);
 }
 

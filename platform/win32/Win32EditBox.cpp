@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/win32/ComRef.h"
+#include "platform/win32/OleDraggedData.h"
 #include "shell/window/ByteLimit.h"
 
 namespace batch {
@@ -52,17 +54,21 @@ std::string ClipboardText(HWND owner) {
 
 }  // namespace
 
-Win32EditBox::Win32EditBox(const EditBoxSettings& settings)
-    : settings_(settings), background_(settings.background) {}
+Win32EditBox::Win32EditBox(const EditBoxSettings& settings, FilePaste pasteFiles)
+    : settings_(settings), pasteFiles_(std::move(pasteFiles)), background_(settings.background) {}
 
 Win32EditBox::~Win32EditBox() {
   if (IsWindow(hwnd_)) DestroyWindow(hwnd_);
   if (ownFont_ != nullptr) DeleteObject(ownFont_);
 }
 
-std::unique_ptr<Component> Win32EditBox::Create(const ComponentContext& context) {
+ComponentCreator Win32EditBox::Creator(FilePaste pasteFiles) {
+  return [pasteFiles](const ComponentContext& context) { return Create(context, pasteFiles); };
+}
+
+std::unique_ptr<Component> Win32EditBox::Create(const ComponentContext& context, FilePaste pasteFiles) {
   const auto& settings = std::get<EditBoxSettings>(context.entry.settings);
-  std::unique_ptr<Win32EditBox> box(new Win32EditBox(settings));
+  std::unique_ptr<Win32EditBox> box(new Win32EditBox(settings, std::move(pasteFiles)));
   const Rect& at = context.entry.place;
   const DWORD style = EditStyle(settings) | (context.entry.disabled ? WS_DISABLED : 0);
   HWND hwnd = CreateWindowExA(settings.clientEdge ? WS_EX_CLIENTEDGE : 0, "EDIT",
@@ -108,17 +114,38 @@ LRESULT CALLBACK Win32EditBox::Proc(HWND hwnd, UINT message, WPARAM wParam, LPAR
 }
 
 LRESULT Win32EditBox::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == OCM_CTLCOLOREDIT) return reinterpret_cast<LRESULT>(Colours(reinterpret_cast<HDC>(wParam)));
-  if (settings_.maxBytes > 0) {
-    switch (message) {
-      case WM_CHAR:
-      case WM_IME_CHAR:
-        if (Refuses(static_cast<wchar_t>(wParam))) return 0;
-        break;
-      case WM_PASTE: return Paste();
+  switch (message) {
+    case OCM_CTLCOLOREDIT: return reinterpret_cast<LRESULT>(Colours(reinterpret_cast<HDC>(wParam)));
+    case WM_CHAR:
+    case WM_IME_CHAR:
+      if (settings_.maxBytes > 0 && Refuses(static_cast<wchar_t>(wParam))) return 0;
+      break;
+    // Ctrl+V, Shift+Insert and the box's menu all come here.
+    case WM_PASTE:
+      if (PasteFiles()) return 0;
+      return settings_.maxBytes > 0 ? PasteText() : DefSubclassProc(hwnd_, message, wParam, lParam);
+    case WM_INITMENUPOPUP: {
+      // The box's own menu offers Paste only for text; files count too.
+      const LRESULT result = DefSubclassProc(hwnd_, message, wParam, lParam);
+      if (pasteFiles_ && IsClipboardFormatAvailable(CF_HDROP) && !(GetWindowLongA(hwnd_, GWL_STYLE) & ES_READONLY)) {
+        EnableMenuItem(reinterpret_cast<HMENU>(wParam), WM_PASTE, MF_BYCOMMAND | MF_ENABLED);
+      }
+      return result;
     }
   }
   return DefSubclassProc(hwnd_, message, wParam, lParam);
+}
+
+bool Win32EditBox::PasteFiles() {
+  if (!pasteFiles_) return false;
+  IDataObject* clipboard = nullptr;
+  if (OleGetClipboard(&clipboard) != S_OK) return false;
+  const ComRef<IDataObject> held(clipboard);
+  // Read as a drop is read, with the same checks of every path. Nothing is
+  // ever written back: a clipboard told of a performed move or a finished
+  // paste would have its source delete the files just renamed.
+  OleDraggedData data(clipboard);
+  return pasteFiles_(data);
 }
 
 // A character counts with the bytes it takes in the ANSI code page; the two
@@ -130,7 +157,7 @@ bool Win32EditBox::Refuses(wchar_t unit) {
   return refuse;
 }
 
-LRESULT Win32EditBox::Paste() {
+LRESULT Win32EditBox::PasteText() {
   const std::string text = ClipboardText(hwnd_);
   const std::int32_t fit = BytesThatFit(text.c_str(), settings_.maxBytes - KeptBytes(), CharRule::CodePageLeadBytes);
   if (fit == static_cast<std::int32_t>(text.size())) {

@@ -1,21 +1,25 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // A single-line edit box whose length limit counts bytes in the ANSI code
-// page: what the user types or pastes is cut to what fits.
+// page: what the user types or pastes is cut to what fits. A paste offers
+// the files on the clipboard elsewhere first: their paths never become text.
 
 #include <windows.h>
 
 #include <memory>
 
 #include "platform/win32/Win32Look.h"
+#include "shell/drop/DropTarget.h"
 #include "shell/window/Component.h"
 
 namespace batch {
 
 class Win32EditBox final : public Component {
  public:
-  // nullptr when the control cannot be created.
-  static std::unique_ptr<Component> Create(const ComponentContext& context);
+  // Edit boxes whose paste, by key or by the box's menu, first offers the
+  // files on the clipboard to `pasteFiles`. A creator gives nullptr when the
+  // control cannot be made.
+  static ComponentCreator Creator(FilePaste pasteFiles = {});
   ~Win32EditBox() override;
 
   NativeHandle Handle() const override { return reinterpret_cast<NativeHandle>(hwnd_); }
@@ -25,7 +29,8 @@ class Win32EditBox final : public Component {
   Text ReadText() override;
 
  private:
-  explicit Win32EditBox(const EditBoxSettings& settings);
+  Win32EditBox(const EditBoxSettings& settings, FilePaste pasteFiles);
+  static std::unique_ptr<Component> Create(const ComponentContext& context, FilePaste pasteFiles);
   static LRESULT CALLBACK Proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
                                DWORD_PTR self);
   LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
@@ -36,9 +41,12 @@ class Win32EditBox final : public Component {
   bool Fits(std::int32_t bytes) const { return KeptBytes() + bytes <= settings_.maxBytes; }
   // Whether a typed UTF-16 unit stays out because its character does not fit.
   bool Refuses(wchar_t unit);
-  LRESULT Paste();
+  // True when the clipboard's files were handed on.
+  bool PasteFiles();
+  LRESULT PasteText();
 
   const EditBoxSettings settings_;  // a copy: it may outlive the description
+  const FilePaste pasteFiles_;
   Win32Brush background_;
   HFONT ownFont_ = nullptr;
   HWND hwnd_ = nullptr;

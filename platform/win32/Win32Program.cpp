@@ -24,12 +24,12 @@ int RunWin32Program() {
 
   Win32FileSystem files;
   MessageBoxNotice completion;
-  const PlatformParts parts{&Win32Label::Create, &Win32EditBox::Create, &Win32DropTarget::Create,
-                            files, completion, kWindowsPaths, [](NativeHandle window) {
-                              return std::make_unique<Win32DropProgress>(reinterpret_cast<HWND>(window));
-                            }};
   Win32ProcessPort platform;
   ProcessShell shell(platform);
+  const PlatformParts parts{&Win32Label::Create, Win32EditBox::Creator(PasteIntoDropTarget(shell)),
+                            &Win32DropTarget::Create, files, completion, kWindowsPaths, [](NativeHandle window) {
+                              return std::make_unique<Win32DropProgress>(reinterpret_cast<HWND>(window));
+                            }};
   WireTool(shell, parts);
   return shell.RunProgram(kMainWindowId);
 }

@@ -55,6 +55,12 @@ bool DropTarget::Drop(DraggedData& data, DropKeys keys, DropEffects& effect) {
   return false;
 }
 
+bool DropTarget::PasteFiles(DraggedData& clipboard) {
+  if (!settings_.Accepts(DropKind::Files) || !clipboard.Offers(DropKind::Files)) return false;
+  if (!events_.Busy()) ReadAndRaise(clipboard, DropKind::Files);
+  return true;
+}
+
 void DropTarget::ReadAndRaise(DraggedData& data, DropKind kind) {
   if (kind != DropKind::Files) {
     if (std::optional<Text> text = data.ReadText(kind)) Raise(kind, *text);

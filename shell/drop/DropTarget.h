@@ -5,6 +5,7 @@
 // derives the control that registers a window with its drag-and-drop and
 // turns the platform's notifications into calls of these methods.
 
+#include <functional>
 #include <optional>
 
 #include "shell/drop/DropTargetSettings.h"
@@ -27,6 +28,10 @@ class DraggedData {
   // A delivered file list; nothing when the data does not deliver one.
   virtual std::optional<DroppedFiles> ReadFileList() = 0;
 };
+
+// Offers the files on the clipboard to a drop target, for a paste; false
+// when there are none to take, and the paste is then an ordinary one.
+using FilePaste = std::function<bool(DraggedData& clipboard)>;
 
 // The switches stored with a drop target's entry; nothing when they cannot be
 // read, and the control then cannot be made.
@@ -55,6 +60,13 @@ class DropTarget : public Component {
   // as done: never, because a source that took it as done would delete what
   // the user "moved" here, and this target copies nothing.
   [[nodiscard]] bool Drop(DraggedData& data, DropKeys keys, DropEffects& effect);
+
+  // Files pasted from the clipboard, for people who cannot drag: taken as a
+  // drop of the same list would be, and raised from the window's loop. True
+  // when the clipboard offers a file list and files are switched on: then
+  // none of it may reach the suffix box as text, also while an earlier drop
+  // is still running, when the paste is simply not taken.
+  bool PasteFiles(DraggedData& clipboard);
 
   bool Accepting() const { return accepting_; }
   DropTargetSettings& Settings() { return settings_; }

@@ -106,4 +106,10 @@ DroppedFiles LocalPathsFromUriList(std::string_view uriList) {
   return list;
 }
 
+DroppedFiles LocalPathsFromCopiedFiles(std::string_view copiedFiles) {
+  // Copy or cut, the files are renamed where they are: the word is skipped.
+  const std::size_t end = copiedFiles.find('\n');
+  return LocalPathsFromUriList(end == std::string_view::npos ? std::string_view() : copiedFiles.substr(end + 1));
+}
+
 }  // namespace batch

@@ -27,4 +27,8 @@ inline constexpr const char* kSlashInName = "文件名含有斜杠";
 // A left-out item is the URI's line as the source wrote it.
 DroppedFiles LocalPathsFromUriList(std::string_view uriList);
 
+// The same, from what GNOME-style file managers put on the clipboard: a first
+// line saying "copy" or "cut", then one URI a line.
+DroppedFiles LocalPathsFromCopiedFiles(std::string_view copiedFiles);
+
 }  // namespace batch

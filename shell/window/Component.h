@@ -27,6 +27,9 @@ class Component {
   virtual void Hide() {}
   // The control's live text (empty for controls without one).
   virtual Text ReadText() { return {}; }
+  // What a screen reader says of the control beyond its name, where the
+  // platform lets a program say it.
+  virtual void SetAccessibleDescription(TextRef) {}
 };
 
 // How a component raises one of its events. The argument belongs to the

@@ -1,13 +1,19 @@
 // SPDX-License-Identifier: MIT
 // Drags of real files onto the real window: the effect shown while dragging,
 // the renames on disk, the completion box, and the answer to the source.
+// Files pasted into the window are renamed the same way.
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QDropEvent>
+#include <QMenu>
 #include <QMimeData>
 #include <QTest>
+#include <QTimer>
 
 #include "tests/qt/RunningProgram.h"
 #include "tests/support/TempFolder.h"
@@ -195,6 +201,70 @@ TEST_F(DropOnWindow, EachDropReadsTheSuffixAgain) {
   Drag(UriList({FileUri(folder_.Path("a.png"))}));
   EXPECT_EQ(folder_.Tree(), std::vector<std::string>{"a.gif=A"});
   EXPECT_EQ(boxes_.seen.size(), 2u);
+}
+
+// Picks Paste from the suffix box's own menu, as a user would.
+void PasteFromTheBoxsMenu(QLineEdit& box) {
+  QTimer::singleShot(0, [] {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    const QString pasteText = QCoreApplication::translate("QLineEdit", "&Paste");
+    QAction* paste = nullptr;
+    for (QAction* action : menu->actions()) {
+      if (action->text().startsWith(pasteText)) paste = action;
+    }
+    menu->close();
+    ASSERT_NE(paste, nullptr);
+    EXPECT_TRUE(paste->isEnabled());
+    paste->trigger();
+  });
+  QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(5, 5), box.mapToGlobal(QPoint(5, 5)));
+  QApplication::sendEvent(&box, &event);
+}
+
+TEST_F(DropOnWindow, FilesPastedByKeyOrMenuAreRenamedAsIfDropped) {
+  const struct {
+    const char* name;
+    const char* type;
+    std::string (*format)(const std::string& uri);
+    std::function<void(QLineEdit&)> paste;
+  } cases[] = {
+      {"Ctrl+V, a file manager's copy", "text/uri-list", [](const std::string& uri) { return UriList({uri}); },
+       [](QLineEdit& box) { QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier); }},
+      {"Shift+Insert, only GNOME's own format, cut", "x-special/gnome-copied-files",
+       [](const std::string& uri) { return "cut\n" + uri; },
+       [](QLineEdit& box) { QTest::keyClick(&box, Qt::Key_Insert, Qt::ShiftModifier); }},
+      {"the box's menu, copy", "x-special/gnome-copied-files",
+       [](const std::string& uri) { return "copy\n" + uri; }, PasteFromTheBoxsMenu},
+  };
+  TypeSuffix("png");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempFolder folder;
+    folder.MakeFile("bad\xFF.txt", "1");
+    auto* data = new QMimeData;
+    const std::string uri = FileUri(folder.Path("bad\xFF.txt"));
+    data->setData(c.type, QByteArray::fromStdString(c.format(uri)));
+    data->setText(QString::fromStdString(folder.Path("bad\xFF.txt")));  // what file managers add
+    QGuiApplication::clipboard()->setMimeData(data);
+    boxes_.seen.clear();
+
+    c.paste(SuffixBox());
+    QCoreApplication::processEvents();
+
+    EXPECT_EQ(folder.Tree(), std::vector<std::string>{"bad\xFF.png=1"});
+    ASSERT_EQ(boxes_.seen.size(), 1u);
+    EXPECT_EQ(boxes_.seen[0].text, "改名完毕！");
+    EXPECT_EQ(SuffixBox().text(), "png");
+  }
+}
+
+TEST_F(DropOnWindow, TextOnTheClipboardIsPastedIntoTheBoxAsBefore) {
+  QGuiApplication::clipboard()->setText(QStringLiteral("jpg"));
+  QTest::keyClick(&SuffixBox(), Qt::Key_V, Qt::ControlModifier);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(SuffixBox().text(), "jpg");
+  EXPECT_TRUE(boxes_.seen.empty());
 }
 
 }  // namespace

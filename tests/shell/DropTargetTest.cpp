@@ -333,6 +333,33 @@ TEST(DropTargetDrop, StorageRefusedForTheEventTextIsTheFatalStorageReport) {
   EXPECT_EQ(f.log, Log{"read files"});
 }
 
+TEST(DropTargetPaste, TakesTheClipboardsFilesAsADropWouldAndLeavesTextToTheBox) {
+  const struct {
+    const char* name;
+    std::set<DropKind> switchedOn, offered;
+    bool busy;
+    bool taken;
+    Log log;
+  } cases[] = {
+      {"files", {DropKind::Files}, {DropKind::Files, DropKind::Text}, false, true,
+       {"offers files", "read files", "answered", "raise files:/d/a\r\n/d/b\r\n"}},
+      {"only text: an ordinary paste", {DropKind::Files}, {DropKind::Text}, false, false, {"offers files", "answered"}},
+      {"files not switched on", {DropKind::Text}, {DropKind::Files}, false, false, {"answered"}},
+      {"files while a drop runs: not taken, never text", {DropKind::Files}, {DropKind::Files}, true, true,
+       {"offers files", "answered"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Fixture f(c.switchedOn);
+    if (c.busy) f.events.DeliverLater(0, [] {});
+    ScriptedData clipboard(f.log, c.offered, c.offered, {"/d/a", "/d/b"});
+    EXPECT_EQ(f.target.PasteFiles(clipboard), c.taken);
+    f.log.push_back("answered");
+    f.events.RunLater();
+    EXPECT_EQ(f.log, c.log);
+  }
+}
+
 TEST(DropTargetRegisterDropWindow, AsksThePlatformOnceAndKeepsTheWindow) {
   for (bool platformAccepts : {true, false}) {
     SCOPED_TRACE(platformAccepts);

@@ -74,7 +74,7 @@ TEST(ProgramEnd, WithdrawsTheDropRegistrationThenRunsExitRoutinesThenShutsOleDow
   LoggedPort port(log);
   ProcessShell shell(port);
   shell.RegisterComponentType(ComponentType::Label, &Win32Label::Create);
-  shell.RegisterComponentType(ComponentType::EditBox, &Win32EditBox::Create);
+  shell.RegisterComponentType(ComponentType::EditBox, Win32EditBox::Creator());
   shell.RegisterComponentType(ComponentType::DropTarget, &WatchedDropTarget);
   shell.RegisterHandler(kAttachDropTargetHandler,
                         [&shell](TextRef, std::span<const LeftOutPath>) { AttachDropTarget(shell); });
