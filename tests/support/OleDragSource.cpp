@@ -4,6 +4,8 @@
 #include <shlobj.h>
 
 #include <cstring>
+#include <utility>
+#include <vector>
 
 namespace batch::testing {
 namespace {
@@ -17,12 +19,12 @@ HGLOBAL CopyBlock(HGLOBAL block) {
   return copy;
 }
 
-// Offers one format as a global memory block, and nothing else; or, as a
-// misbehaving source would, delivers it as a stream all the same.
-class OneFormatData final : public IDataObject {
+// Offers its formats as global memory blocks, and nothing else; or, as a
+// misbehaving source would, delivers them as streams all the same.
+class OfferedData final : public IDataObject {
  public:
-  OneFormatData(CLIPFORMAT format, HGLOBAL block, bool asStream = false)
-      : format_(format), block_(block), asStream_(asStream) {}
+  using Formats = std::vector<std::pair<CLIPFORMAT, HGLOBAL>>;
+  explicit OfferedData(Formats formats, bool asStream = false) : formats_(std::move(formats)), asStream_(asStream) {}
 
   HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** object) override {
     if (IsEqualIID(iid, IID_IUnknown) || IsEqualIID(iid, IID_IDataObject)) {
@@ -43,18 +45,19 @@ class OneFormatData final : public IDataObject {
   HRESULT STDMETHODCALLTYPE GetData(FORMATETC* format, STGMEDIUM* medium) override {
     const HRESULT offered = QueryGetData(format);
     if (offered != S_OK) return offered;
+    const HGLOBAL block = Block(format->cfFormat);
     medium->pUnkForRelease = nullptr;
     if (asStream_) {
       medium->tymed = TYMED_ISTREAM;
-      return CreateStreamOnHGlobal(CopyBlock(block_), TRUE, &medium->pstm);
+      return CreateStreamOnHGlobal(CopyBlock(block), TRUE, &medium->pstm);
     }
     medium->tymed = TYMED_HGLOBAL;
-    medium->hGlobal = CopyBlock(block_);
+    medium->hGlobal = CopyBlock(block);
     return S_OK;
   }
   HRESULT STDMETHODCALLTYPE GetDataHere(FORMATETC*, STGMEDIUM*) override { return E_NOTIMPL; }
   HRESULT STDMETHODCALLTYPE QueryGetData(FORMATETC* format) override {
-    if (format->cfFormat != format_) return DV_E_FORMATETC;
+    if (Block(format->cfFormat) == nullptr) return DV_E_FORMATETC;
     if ((format->tymed & TYMED_HGLOBAL) == 0) return DV_E_TYMED;
     return S_OK;
   }
@@ -65,8 +68,9 @@ class OneFormatData final : public IDataObject {
   HRESULT STDMETHODCALLTYPE SetData(FORMATETC*, STGMEDIUM*, BOOL) override { return E_NOTIMPL; }
   HRESULT STDMETHODCALLTYPE EnumFormatEtc(DWORD direction, IEnumFORMATETC** formats) override {
     if (direction != DATADIR_GET) return E_NOTIMPL;
-    FORMATETC offered{format_, nullptr, DVASPECT_CONTENT, -1, TYMED_HGLOBAL};
-    return SHCreateStdEnumFmtEtc(1, &offered, formats);
+    std::vector<FORMATETC> offered;
+    for (const auto& [format, block] : formats_) offered.push_back({format, nullptr, DVASPECT_CONTENT, -1, TYMED_HGLOBAL});
+    return SHCreateStdEnumFmtEtc(static_cast<UINT>(offered.size()), offered.data(), formats);
   }
   HRESULT STDMETHODCALLTYPE DAdvise(FORMATETC*, DWORD, IAdviseSink*, DWORD*) override {
     return OLE_E_ADVISENOTSUPPORTED;
@@ -75,11 +79,18 @@ class OneFormatData final : public IDataObject {
   HRESULT STDMETHODCALLTYPE EnumDAdvise(IEnumSTATDATA**) override { return OLE_E_ADVISENOTSUPPORTED; }
 
  private:
-  ~OneFormatData() { GlobalFree(block_); }
+  ~OfferedData() {
+    for (const auto& [format, block] : formats_) GlobalFree(block);
+  }
+  HGLOBAL Block(CLIPFORMAT wanted) const {
+    for (const auto& [format, block] : formats_) {
+      if (format == wanted) return block;
+    }
+    return nullptr;
+  }
 
   LONG references_ = 1;
-  CLIPFORMAT format_;
-  HGLOBAL block_;
+  Formats formats_;
   bool asStream_;
 };
 
@@ -138,22 +149,30 @@ HGLOBAL NewDropFiles(const std::vector<std::string>& paths) { return DropFilesOf
 HGLOBAL NewDropFiles(const std::vector<std::wstring>& paths) { return DropFilesOf(paths); }
 
 IDataObject* NewFileListData(const std::vector<std::string>& paths) {
-  return new OneFormatData(CF_HDROP, NewDropFiles(paths));
+  return new OfferedData({{CF_HDROP, NewDropFiles(paths)}});
 }
 
 IDataObject* NewFileListData(const std::vector<std::wstring>& paths) {
-  return new OneFormatData(CF_HDROP, NewDropFiles(paths));
+  return new OfferedData({{CF_HDROP, NewDropFiles(paths)}});
 }
 
 IDataObject* NewFileListStream(const std::vector<std::string>& paths) {
-  return new OneFormatData(CF_HDROP, NewDropFiles(paths), true);
+  return new OfferedData({{CF_HDROP, NewDropFiles(paths)}}, true);
+}
+
+IDataObject* NewCopiedFilesData(const std::vector<std::string>& paths, DWORD preferredEffect) {
+  HGLOBAL effect = GlobalAlloc(GMEM_MOVEABLE, sizeof(DWORD));
+  *static_cast<DWORD*>(GlobalLock(effect)) = preferredEffect;
+  GlobalUnlock(effect);
+  const auto preferred = static_cast<CLIPFORMAT>(RegisterClipboardFormatA(CFSTR_PREFERREDDROPEFFECT));
+  return new OfferedData({{CF_HDROP, NewDropFiles(paths)}, {preferred, effect}});
 }
 
 IDataObject* NewTextData(const std::string& text) {
   HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, text.size() + 1);
   std::memcpy(GlobalLock(block), text.c_str(), text.size() + 1);
   GlobalUnlock(block);
-  return new OneFormatData(CF_TEXT, block);
+  return new OfferedData({{CF_TEXT, block}});
 }
 
 DragOutcome DragAndDrop(IDataObject* data, POINT at, DWORD allowed, bool control, bool shift) {

@@ -2,7 +2,8 @@
 #pragma once
 // A drag source of our own for the Windows tests: a data object that offers
 // either a shell file list (CF_HDROP) of real paths or plain text only, and a
-// drag that starts at a given screen point with chosen keys and effects.
+// drag that starts at a given screen point with chosen keys and effects. The
+// same data objects go on the clipboard for pastes.
 
 #include <ole2.h>
 
@@ -20,6 +21,9 @@ HGLOBAL NewDropFiles(const std::vector<std::wstring>& paths);
 IDataObject* NewFileListData(const std::vector<std::string>& paths);
 IDataObject* NewFileListData(const std::vector<std::wstring>& paths);
 IDataObject* NewTextData(const std::string& text);
+// What Explorer puts on the clipboard when files are copied (DROPEFFECT_COPY)
+// or cut (DROPEFFECT_MOVE): the file list and the "Preferred DropEffect".
+IDataObject* NewCopiedFilesData(const std::vector<std::string>& paths, DWORD preferredEffect);
 // Says it has a file list as a memory block, but delivers a stream.
 IDataObject* NewFileListStream(const std::vector<std::string>& paths);
 

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <windows.h>
+#include <shlobj.h>
 
 #include <optional>
 #include <string>
@@ -15,6 +16,7 @@
 #include "tests/support/DragOntoTool.h"
 #include "tests/support/ToolSuite.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/Wait.h"
 
 namespace batch {
 namespace {
@@ -136,6 +138,48 @@ TEST_F(DropOntoTool, NamesEachPathItCouldNotRenameAndWhy) {
   EXPECT_EQ(seen.notice, "改名完毕！\r\n其中 2 个未能改名。\r\n\r\n" + folder.Path("gone.txt") +
                              "：找不到文件。\r\n" + folder.Path("held.txt") + "：共享冲突。");
   EXPECT_EQ(folder.Tree(), (std::vector<std::string>{"held.txt=held", "ok.png=ok"}));
+}
+
+// Ctrl+V as the user presses it, into the tool's suffix box once the window
+// is in front with the box in focus.
+void PressCtrlV(const RunningTool& tool) {
+  SetForegroundWindow(tool.Window());
+  ASSERT_TRUE(testing::WaitUntil([&] {
+    GUITHREADINFO focus{sizeof focus};
+    return GetGUIThreadInfo(GetWindowThreadProcessId(tool.Window(), nullptr), &focus) &&
+           focus.hwndFocus == tool.Control("Edit");
+  })) << "the suffix box never had the focus";
+  keybd_event(VK_CONTROL, 0, 0, 0);
+  keybd_event('V', 0, 0, 0);
+  keybd_event('V', 0, KEYEVENTF_KEYUP, 0);
+  keybd_event(VK_CONTROL, 0, KEYEVENTF_KEYUP, 0);
+}
+
+TEST_F(DropOntoTool, FilesCopiedOrCutInExplorerArePastedWithCtrlVAndRenamedInPlace) {
+  OleInitialize(nullptr);
+  for (const DWORD preferred : {kCopy, kMove}) {
+    SCOPED_TRACE(preferred == kCopy ? "copied" : "cut");
+    TempFolder folder;
+    folder.Lay({"a.txt=A", "b.doc=B", "c=C"});
+    tool->TypeIntoEditBox("png");
+    IDataObject* data = testing::NewCopiedFilesData({folder.Path("a.txt"), folder.Path("b.doc")}, preferred);
+    ASSERT_EQ(OleSetClipboard(data), S_OK);
+    ASSERT_EQ(OleFlushClipboard(), S_OK);  // rendered now: the tool waits on no thread of ours
+    data->Release();
+
+    PressCtrlV(*tool);
+    EXPECT_EQ(tool->WaitForBox(kNoticeCaption), std::optional<std::string>(kDone));
+    tool->DismissBox(kNoticeCaption);
+    EXPECT_EQ(folder.Tree(), (std::vector<std::string>{"a.png=A", "b.png=B", "c=C"}));
+    EXPECT_EQ(tool->EditBoxText(), "png");
+    // Nothing told the clipboard that a move or a paste was done: Explorer
+    // would delete the originals of a cut, the very files just renamed.
+    for (const char* told : {CFSTR_PERFORMEDDROPEFFECT, CFSTR_PASTESUCCEEDED, CFSTR_LOGICALPERFORMEDDROPEFFECT}) {
+      EXPECT_FALSE(IsClipboardFormatAvailable(RegisterClipboardFormatA(told))) << told;
+    }
+  }
+  OleSetClipboard(nullptr);
+  OleUninitialize();
 }
 
 TEST_F(DropOntoTool, NamesAtOnceANameThatOnlyTrailingDotsWouldChange) {
