@@ -3,14 +3,18 @@
 
 #include <QApplication>
 
+#include "app/linux/CommandLine.h"
 #include "platform/qt/QtProcessPort.h"
 #include "platform/qt/QtProgram.h"
 #include "platform/qt/QtTranslation.h"
 #include "tool/MainWindow.h"
 
 int main(int argc, char** argv) {
+  if (const auto answered = batch::AnswerCommandLine(argc, argv)) return *answered;
   // Qt takes its own options; every other argument is ignored.
+  batch::StartupReports startup_reports;
   QApplication application(argc, argv);
+  startup_reports.PassOn();
   QGuiApplication::setDesktopFileName(BATCH_SUFFIX_APP_ID);
   QCoreApplication::setApplicationVersion(BATCH_SUFFIX_VERSION);
   batch::InstallChineseTranslation(application);
