@@ -25,10 +25,7 @@ trap remove_package EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 echo "== cmake --workflow --preset release-linux"
-(cd "$source_dir" && cmake --workflow --preset release-linux) >"$work/workflow.log" 2>&1 ||
-  { cat "$work/workflow.log"; fail "the workflow did not make the package"; }
-deb=$source_dir/build/release-linux/batch-suffix_${version}_amd64.deb
-[ -f "$deb" ] || fail "no $deb"
+deb=$(bash "$(dirname "$0")/make-deb.sh" "$source_dir" "$version") || exit 1
 echo "$(basename "$deb"): $(stat -c %s "$deb") bytes"
 
 echo "== lintian"
