@@ -141,7 +141,7 @@ echo "== a file dropped onto it from another program"
 eval "$(xdotool getwindowgeometry --shell "$window")"
 xdotool mousemove --sync $((X + 150)) $((Y + 30)) click 1 type png
 # The path as the program in the root sees it.
-"$xdnd_drag" --window "$window" /tmp/drop/photo.jpeg || fail "the drag onto the window failed"
+"$xdnd_drag" --window "$window" /tmp/drop/photo.jpeg || flaw "the drag onto the window did not end as XDND says"
 box=$(timeout 60 xdotool search --sync --onlyvisible --name '^信息：$' | head -1) || fail "no box after the drop"
 shot box "$window" "$box"
 check in_root DBUS_SESSION_BUS_ADDRESS="$bus" python3 /tmp/clean_root_window.py box
