@@ -71,7 +71,8 @@ wait_until 10 box_gone || fail "the box stays up"
 mkdir "$work/many" "$work/other"
 (cd "$work/many" && seq -f 'f%05g.txt' 30000 | xargs touch)
 printf D > "$work/other/d.txt"
-"$drag" --timeout 10 --at "$at" "$work"/many/* >"$work/long-drop.out" &
+# Names relative to the folder keep the command line short.
+(cd "$work/many" && exec "$drag" --timeout 10 --at "$at" f*) >"$work/long-drop.out" &
 long_drop=$!
 pids+=("$long_drop")
 drop_running() { compgen -G "$work/many/*.png" >/dev/null && box_gone; }
