@@ -65,7 +65,7 @@ root=$CLEAN_ROOT
 mount --rbind /dev "$root/dev"
 mount -t proc proc "$root/proc"
 mount --bind "$cache/apt-archives" "$root/var/cache/apt/archives"
-mkdir -p "$root/tmp/.X11-unix"
+install -d -m 1777 /tmp/.X11-unix "$root/tmp/.X11-unix"
 mount --bind /tmp/.X11-unix "$root/tmp/.X11-unix"
 in_root() { chroot "$root" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root "$@"; }
 apt_in_root() {
