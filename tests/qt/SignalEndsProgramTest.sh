@@ -1,32 +1,78 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# SIGTERM, SIGINT and SIGHUP sent to the real Linux program while it only
-# shows its window: each ends it as a close does, window gone, exit code 0.
-#   SignalEndsProgramTest.sh PROGRAM
+# SIGTERM, SIGINT and SIGHUP sent to the real Linux program. While it only
+# shows its window, each ends it as a close does: window gone, exit code 0.
+# During a long drop from a real drag source, sent once the window shows its
+# progress: the drop stops, no box comes, every file keeps one name, and the
+# program ends with code 0.
+#   SignalEndsProgramTest.sh PROGRAM XDND-DRAG
 set -euo pipefail
-program=$1
+program=$(realpath "$1") drag=$(realpath "$2")
 
 if [ -z "${RUN_INSIDE_XVFB:-}" ]; then
-  RUN_INSIDE_XVFB=1 exec xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" "$@"
+  RUN_INSIDE_XVFB=1 exec xvfb-run -a -s "-screen 0 1024x768x24" dbus-run-session -- bash "$0" "$@"
 fi
 
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+trap 'kill $(jobs -p) 2>/dev/null || true; wait; rm -rf "$work"' EXIT
 export XDG_RUNTIME_DIR=$work/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 # Job control: a background job of a script would otherwise start with
 # SIGINT ignored, and the program leaves an ignored signal ignored.
 set -m
 
-for signal in TERM INT HUP; do
+fail() { echo "FAILED: $*" >&2; exit 1; }
+# Asks again every few milliseconds until the command succeeds, for at most
+# SECONDS; never waits longer than the state takes to come.
+wait_until() {
+  local deadline=$((SECONDS + $1)); shift
+  until "$@"; do
+    [ "$SECONDS" -lt "$deadline" ] || return 1
+    sleep 0.02
+  done
+}
+# start: the program, its window shown; sets pid and window.
+start() {
   QT_QPA_PLATFORM=xcb "$program" &
   pid=$!
   window=$(timeout 30 xdotool search --sync --onlyvisible --pid "$pid" --name '批量修改文件后缀' | head -1)
-  kill -s "$signal" "$pid"
-  status=0
-  timeout 30 tail --pid="$pid" -f /dev/null || { echo "SIG$signal: still running" >&2; kill -9 "$pid"; exit 1; }
+}
+# signal_ends_it NAME SIGNAL: sends it, and the program must end with code 0.
+signal_ends_it() {
+  kill -s "$2" "$pid"
+  local status=0
+  timeout 30 tail --pid="$pid" -f /dev/null || fail "$1: still running"
   wait "$pid" || status=$?
-  echo "SIG$signal: exit code $status"
-  [ "$status" -eq 0 ]
-  if xdotool getwindowname "$window" >/dev/null 2>&1; then echo "SIG$signal: window left" >&2; exit 1; fi
+  echo "$1: exit code $status"
+  [ "$status" -eq 0 ] || fail "$1: exit code $status"
+  if xdotool getwindowname "$window" >/dev/null 2>&1; then fail "$1: window left"; fi
+}
+
+for signal in TERM INT HUP; do
+  start
+  signal_ends_it "SIG$signal with the window shown" "$signal"
 done
+
+# The launcher's signals, as a dock hears them: the window shows progress.
+dbus-monitor --session "type='signal',interface='com.canonical.Unity.LauncherEntry'" >"$work/launcher" &
+wait_until 10 test -s "$work/launcher" || fail "dbus-monitor did not start"
+progress_shown() { grep -q 'boolean true' "$work/launcher"; }
+
+# Enough files for the drop to outlast its quiet first half second by far;
+# short relative names keep the source's command line within bounds.
+files=80000
+mkdir "$work/many"
+(cd "$work/many" && seq -f 'f%05g' "$files" | xargs touch)
+start
+eval "$(xdotool getwindowgeometry --shell "$window")"
+xdotool type png
+(cd "$work/many" && "$drag" --timeout 10 --at $((X + 300)),$((Y + 75)) f*) >"$work/drag.out"
+wait_until 30 progress_shown || fail "no progress shown during the drop"
+signal_ends_it "SIGTERM during a long drop" TERM
+entries=$(ls "$work/many" | wc -l)
+renamed=$(ls "$work/many" | grep -c '^f[0-9]*\.png$' || true)
+kept=$(ls "$work/many" | grep -c '^f[0-9]*$' || true)
+echo "SIGTERM during a long drop: $renamed renamed, $kept kept, $entries entries"
+[ "$((renamed + kept))" -eq "$files" ] && [ "$entries" -eq "$files" ] ||
+  fail "a file under two names, or something left beside the files"
+[ "$renamed" -lt "$files" ] || fail "the drop was not stopped"
