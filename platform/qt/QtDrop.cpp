@@ -17,9 +17,15 @@ std::optional<Text> QtDraggedData::ReadText(DropKind) { return std::nullopt; }
 std::optional<DroppedFiles> QtDraggedData::ReadFileList() {
   // The raw bytes, not QMimeData::urls(): names that are not UTF-8 must
   // keep their exact bytes.
-  auto view = [](const QByteArray& bytes) { return std::string_view(bytes.constData(), bytes.size()); };
-  if (data_.hasFormat(kUriListType)) return LocalPathsFromUriList(view(data_.data(kUriListType)));
-  if (data_.hasFormat(kCopiedFilesType)) return LocalPathsFromCopiedFiles(view(data_.data(kCopiedFilesType)));
+  // Nothing at all is what Qt hands over when the source never delivered
+  // (it went away, or gave up): no list, and so no drop to report as done.
+  for (const char* type : {kUriListType, kCopiedFilesType}) {
+    if (!data_.hasFormat(type)) continue;
+    const QByteArray bytes = data_.data(type);
+    if (bytes.isEmpty()) return std::nullopt;
+    const std::string_view list(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    return type == kUriListType ? LocalPathsFromUriList(list) : LocalPathsFromCopiedFiles(list);
+  }
   return std::nullopt;
 }
 

@@ -192,6 +192,12 @@ TEST_F(DropOnWindow, ADropThatTheKeysRefuseRenamesNothing) {
   EXPECT_TRUE(boxes_.seen.empty());
 }
 
+TEST_F(DropOnWindow, ADropWhoseSourceDeliveredNothingIsNoDrop) {
+  // What Qt hands over when the source went away before it was read.
+  Drag("");
+  EXPECT_TRUE(boxes_.seen.empty());
+}
+
 TEST_F(DropOnWindow, EachDropReadsTheSuffixAgain) {
   folder_.MakeFile("a.txt", "A");
   TypeSuffix("png");
