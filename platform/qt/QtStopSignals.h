@@ -35,7 +35,7 @@ class QtStopSignals final : public QObject, public DropStop {
   std::function<void()> close_;
   int wake_[2] = {-1, -1};
   QSocketNotifier* notifier_ = nullptr;
-  struct sigaction before_[3] = {};
+  struct sigaction before_[3] = {};  // SIGTERM, SIGINT, SIGHUP as they were
 };
 
 }  // namespace batch
