@@ -20,18 +20,7 @@ export HOME=$work/home XDG_RUNTIME_DIR=$work/runtime
 mkdir -p "$HOME"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 
-fail() { echo "FAILED: $*" >&2; exit 1; }
-# Asks again every few milliseconds until the command succeeds, for at most
-# SECONDS; never waits longer than the state takes to come.
-wait_until() {
-  local deadline=$((SECONDS + $1)); shift
-  until "$@"; do
-    [ "$SECONDS" -lt "$deadline" ] || return 1
-    sleep 0.02
-  done
-}
-box_shown() { xdotool search --onlyvisible --name '^信息：$' >/dev/null; }
-box_gone() { ! box_shown; }
+. "$(dirname "$0")/wait-for-state.sh"
 names() { (cd "$1" && ls | LC_ALL=C sort | tr '\n' ' '); }
 has_focus() { [ "$(xdotool getwindowfocus)" = "$1" ]; }
 # Focus to the tool, a suffix typed over what the box held, Ctrl+V; then the

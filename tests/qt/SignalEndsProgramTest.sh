@@ -21,16 +21,7 @@ mkdir -m 700 "$XDG_RUNTIME_DIR"
 # SIGINT ignored, and the program leaves an ignored signal ignored.
 set -m
 
-fail() { echo "FAILED: $*" >&2; exit 1; }
-# Asks again every few milliseconds until the command succeeds, for at most
-# SECONDS; never waits longer than the state takes to come.
-wait_until() {
-  local deadline=$((SECONDS + $1)); shift
-  until "$@"; do
-    [ "$SECONDS" -lt "$deadline" ] || return 1
-    sleep 0.02
-  done
-}
+. "$(dirname "$0")/wait-for-state.sh"
 # start: the program, its window shown; sets pid and window.
 start() {
   QT_QPA_PLATFORM=xcb "$program" &

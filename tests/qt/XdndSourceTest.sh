@@ -19,18 +19,7 @@ trap 'kill "${pids[@]}" 2>/dev/null || true; wait; rm -rf "$work"' EXIT
 export XDG_RUNTIME_DIR=$work/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 
-fail() { echo "FAILED: $*" >&2; exit 1; }
-# Asks again every few milliseconds until the command succeeds, for at most
-# SECONDS; never waits longer than the state takes to come.
-wait_until() {
-  local deadline=$((SECONDS + $1)); shift
-  until "$@"; do
-    [ "$SECONDS" -lt "$deadline" ] || return 1
-    sleep 0.02
-  done
-}
-box_shown() { xdotool search --onlyvisible --name '^信息：$' >/dev/null; }
-box_gone() { ! box_shown; }
+. "$(dirname "$0")/wait-for-state.sh"
 # drag_expect NAME EXPECTED-LINES [xdnd-drag arguments...]: one drag, whose
 # source must have ended with exactly these lines after its "target" line.
 drag_expect() {
