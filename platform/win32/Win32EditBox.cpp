@@ -2,6 +2,7 @@
 #include "platform/win32/Win32EditBox.h"
 
 #include <commctrl.h>
+#include <oleacc.h>
 #include <olectl.h>
 
 #include <algorithm>
@@ -11,6 +12,7 @@
 
 #include "platform/win32/ComRef.h"
 #include "platform/win32/OleDraggedData.h"
+#include "platform/win32/Win32WideText.h"
 #include "shell/window/ByteLimit.h"
 
 namespace batch {
@@ -101,6 +103,18 @@ Text Win32EditBox::ReadText() {
   std::vector<char> buffer(static_cast<std::size_t>(length) + 1);
   const int copied = GetWindowTextA(hwnd_, buffer.data(), length + 1);
   return Text::FromBytes({buffer.data(), static_cast<std::size_t>(copied > 0 ? copied : 0)});
+}
+
+void Win32EditBox::SetAccessibleDescription(TextRef text) {
+  IAccPropServices* services = nullptr;
+  if (FAILED(CoCreateInstance(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER, IID_IAccPropServices,
+                              reinterpret_cast<void**>(&services)))) {
+    return;
+  }
+  const ComRef<IAccPropServices> held(services);
+  std::wstring description = OwnWideText(text);
+  services->SetHwndPropStr(hwnd_, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF, PROPID_ACC_DESCRIPTION,
+                           description.data());
 }
 
 LRESULT CALLBACK Win32EditBox::Proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,

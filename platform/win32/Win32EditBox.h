@@ -27,6 +27,9 @@ class Win32EditBox final : public Component {
   void Hide() override { ShowWindow(hwnd_, SW_HIDE); }
   // Asks for the length first, then for the text.
   Text ReadText() override;
+  // Where the system keeps notes for screen readers (Windows does; Wine 8
+  // does not, and the box then simply has none).
+  void SetAccessibleDescription(TextRef text) override;
 
  private:
   Win32EditBox(const EditBoxSettings& settings, FilePaste pasteFiles);
