@@ -190,16 +190,12 @@ void ProcessShell::ReportFatalError(TextRef message, std::int32_t code, Componen
 void ProcessShell::DeliverEvent(ComponentId component, std::int32_t event, TextRef argument,
                                 std::span<const LeftOutPath> leftOut) {
   if (suppression_ > 0) return;
-  for (const auto& live : windows_) {
-    if (!live->alive) continue;
-    const ComponentEntry* entry = live->description.Find(component);
-    if (entry == nullptr) continue;
-    const std::string* name = entry->HandlerFor(event);
-    if (name == nullptr) return;
-    const auto handler = handlers_.find(*name);
-    if (handler != handlers_.end()) handler->second(argument, leftOut);
-    return;
-  }
+  const LiveWindow* live = LiveWindowOf(component);
+  if (live == nullptr) return;
+  const std::string* name = live->description.Find(component)->HandlerFor(event);
+  if (name == nullptr) return;
+  const auto handler = handlers_.find(*name);
+  if (handler != handlers_.end()) handler->second(argument, leftOut);
 }
 
 void ProcessShell::DeliverLater(ComponentId component, std::function<void()> delivery) {
@@ -278,7 +274,7 @@ const WindowDescription* ProcessShell::FindDescription(ComponentId window) const
 
 ProcessShell::LiveWindow* ProcessShell::LiveWindowOf(ComponentId component) {
   for (auto& live : windows_) {
-    if (live->alive && (live->id == component || live->description.Find(component) != nullptr)) {
+    if (live->alive && live->description.Find(component) != nullptr) {
       return live.get();
     }
   }

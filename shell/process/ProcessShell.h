@@ -89,7 +89,8 @@ class ProcessShell final : public EventSink, WindowObserver {
   };
 
   void WindowDestroyed(ComponentId window) override;
-  // The live window that holds this component (or is it), or nullptr.
+  // The live window whose description holds this component (the window's
+  // own entry included), or nullptr.
   LiveWindow* LiveWindowOf(ComponentId component);
   const WindowDescription* FindDescription(ComponentId window) const;
   LiveWindow* FindLive(ComponentId window);
