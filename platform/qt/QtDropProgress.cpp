@@ -4,7 +4,6 @@
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusMessage>
-#include <QEvent>
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QVariantMap>
@@ -12,34 +11,11 @@
 namespace batch {
 namespace {
 
-// What processEvents would hand to the windows besides painting, and what
-// must not act while the drop's handler is still running: another drag, which
-// is turned away. A close is held by the window until the drop is done. The
-// input that the event loop holds back reaches the windows later.
-class PaintOnlyFilter final : public QObject {
- protected:
-  bool eventFilter(QObject*, QEvent* event) override {
-    switch (event->type()) {
-      case QEvent::DragEnter:
-      case QEvent::DragMove:
-      case QEvent::DragLeave:
-      case QEvent::Drop:
-        return true;
-      default:
-        return false;
-    }
-  }
-};
-
-// Paints what needs painting and serves the session's liveness checks, and
-// nothing else: input stays queued for after the drop, and drags that reach
-// the windows meanwhile are turned away.
-void RepaintOnly() {
-  PaintOnlyFilter filter;
-  QCoreApplication::instance()->installEventFilter(&filter);
-  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-  QCoreApplication::instance()->removeEventFilter(&filter);
-}
+// Paints what needs painting and serves the session's liveness checks:
+// input stays queued for after the drop. A drag that arrives meanwhile
+// reaches the drop target, which turns it away while the drop is pending,
+// and a close waits in the window until the drop is done.
+void RepaintOnly() { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
 
 }  // namespace
 
