@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/win32/Win32WideText.h"
-#include "rename/WindowsPathCheck.h"
+#include "shell/drop/WindowsPathCheck.h"
 
 namespace batch {
 namespace {

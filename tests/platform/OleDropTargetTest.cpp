@@ -11,7 +11,7 @@
 
 #include "platform/win32/OleDraggedData.h"
 #include "platform/win32/OleDropTarget.h"
-#include "rename/WindowsPathCheck.h"
+#include "shell/drop/WindowsPathCheck.h"
 #include "tests/support/OleDragSource.h"
 
 namespace batch {

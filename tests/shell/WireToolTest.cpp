@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/NativeFileSystem.h"
+#include "tests/support/NativeFileSystem.h"
 #include "shell/drop/DropTarget.h"
 #include "tool/WireTool.h"
 #include "tests/shell/FakeProcessPort.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "tests/support/DiskDrop.h"
 
-#include "platform/NativeFileSystem.h"
+#include "tests/support/NativeFileSystem.h"
 #include "shell/drop/FileListText.h"
 #include "tests/support/RenameFakes.h"
 
