@@ -26,16 +26,20 @@ void DescribeSuffixBox(ProcessShell& shell) {
   }
 }
 
+// The main window's drop target, while the window lives.
+DropTarget* MainDropTarget(ProcessShell& shell) {
+  return dynamic_cast<DropTarget*>(shell.FindComponent(kMainWindowId, kDropTargetId));
+}
+
 }  // namespace
 
 void AttachDropTarget(ProcessShell& shell) {
-  auto* drop = dynamic_cast<DropTarget*>(shell.FindComponent(kMainWindowId, kDropTargetId));
-  if (drop != nullptr) drop->RegisterDropWindow(shell.WindowHandle(kMainWindowId));
+  if (DropTarget* drop = MainDropTarget(shell)) drop->RegisterDropWindow(shell.WindowHandle(kMainWindowId));
 }
 
 FilePaste PasteIntoDropTarget(ProcessShell& shell) {
   return [&shell](DraggedData& clipboard) {
-    auto* drop = dynamic_cast<DropTarget*>(shell.FindComponent(kMainWindowId, kDropTargetId));
+    DropTarget* drop = MainDropTarget(shell);
     return drop != nullptr && drop->PasteFiles(clipboard);
   };
 }

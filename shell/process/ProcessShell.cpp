@@ -143,7 +143,7 @@ void ProcessShell::RunMessageLoop() {
 
 void ProcessShell::WindowDestroyed(ComponentId window) {
   LiveWindow* live = FindLive(window);
-  if (live == nullptr || !live->alive) return;
+  if (live == nullptr) return;
   live->alive = false;
   // The controls go with their window (a drop target withdraws its
   // registration while the window still exists).
@@ -217,7 +217,7 @@ void ProcessShell::RunPendingWork() {
     runningWork_ = false;
   }
   for (ComponentId window : std::exchange(heldCloses_, {})) {
-    if (LiveWindow* live = FindLive(window); live != nullptr && live->alive) live->native->Close();
+    if (LiveWindow* live = FindLive(window)) live->native->Close();
   }
 }
 
@@ -231,7 +231,7 @@ bool ProcessShell::HoldClose(ComponentId window) {
 
 NativeHandle ProcessShell::WindowHandle(ComponentId window) {
   LiveWindow* live = FindLive(window);
-  if (live == nullptr || !live->alive) ReportFatalError(TextRef(), 0, window, 0);
+  if (live == nullptr) ReportFatalError(TextRef(), 0, window, 0);
   return live->native->Handle();
 }
 
@@ -241,7 +241,7 @@ Text ProcessShell::ComponentText(ComponentId window, ComponentId component) {
 }
 
 Component* ProcessShell::FindComponent(ComponentId window, ComponentId component) {
-  if (LiveWindow* live = FindLive(window); live != nullptr && live->alive) {
+  if (LiveWindow* live = FindLive(window)) {
     for (auto& [id, control] : live->components) {
       if (id == component) return control.get();
     }
@@ -254,12 +254,7 @@ void ProcessShell::ReleaseControls(LiveWindow& live) {
   live.components.clear();
 }
 
-bool ProcessShell::WindowAlive(ComponentId window) const {
-  for (const auto& live : windows_) {
-    if (live->id == window) return live->alive;
-  }
-  return false;
-}
+bool ProcessShell::WindowAlive(ComponentId window) const { return FindLive(window) != nullptr; }
 
 bool ProcessShell::AnyWindowAlive() const {
   return std::any_of(windows_.begin(), windows_.end(), [](const auto& live) { return live->alive; });
@@ -281,11 +276,15 @@ ProcessShell::LiveWindow* ProcessShell::LiveWindowOf(ComponentId component) {
   return nullptr;
 }
 
-ProcessShell::LiveWindow* ProcessShell::FindLive(ComponentId window) {
-  for (auto& live : windows_) {
-    if (live->id == window) return live.get();
+const ProcessShell::LiveWindow* ProcessShell::FindLive(ComponentId window) const {
+  for (const auto& live : windows_) {
+    if (live->id == window && live->alive) return live.get();
   }
   return nullptr;
+}
+
+ProcessShell::LiveWindow* ProcessShell::FindLive(ComponentId window) {
+  return const_cast<LiveWindow*>(std::as_const(*this).FindLive(window));
 }
 
 }  // namespace batch

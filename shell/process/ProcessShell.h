@@ -93,6 +93,8 @@ class ProcessShell final : public EventSink, WindowObserver {
   // own entry included), or nullptr.
   LiveWindow* LiveWindowOf(ComponentId component);
   const WindowDescription* FindDescription(ComponentId window) const;
+  // The window while it is alive, or nullptr.
+  const LiveWindow* FindLive(ComponentId window) const;
   LiveWindow* FindLive(ComponentId window);
   // Steps that may stop the build: false once the window is gone.
   bool BuildWindow(const WindowDescription& description, LiveWindow& live);
