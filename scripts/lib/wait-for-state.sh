@@ -13,6 +13,17 @@ wait_until() {
     sleep 0.02
   done
 }
-# The program's completion box, up or gone.
+# The Linux program's completion box, an X window, up or gone.
 box_shown() { xdotool search --onlyvisible --name '^信息：$' >/dev/null; }
 box_gone() { ! box_shown; }
+# For the scripts that drive the Windows program from the project's root,
+# with $prefix the build's Wine prefix and $desktop the name of the virtual
+# desktop they started: what that desktop shows.
+#   wine_shown TITLE [X Y]   a window of that title is up (at that point)
+#   wine_files_copied        files are on the clipboard
+wine_probe() {
+  scripts/wine-run.sh "$prefix" "$PWD/build/windows/tests/desktop-probe.exe" "$desktop" "$@" 2>/dev/null
+}
+wine_shown() { wine_probe shown "$@"; }
+wine_gone() { ! wine_probe shown "$@"; }
+wine_files_copied() { wine_probe files-copied; }
