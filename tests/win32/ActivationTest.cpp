@@ -29,16 +29,6 @@ void Press(std::initializer_list<BYTE> keys) {
   for (auto key = std::rbegin(keys); key != std::rend(keys); ++key) keybd_event(*key, 0, KEYEVENTF_KEYUP, 0);
 }
 
-void PutTextOnClipboard(const std::string& text) {
-  ASSERT_TRUE(OpenClipboard(nullptr));
-  EmptyClipboard();
-  HGLOBAL data = GlobalAlloc(GMEM_MOVEABLE, text.size() + 1);
-  memcpy(GlobalLock(data), text.c_str(), text.size() + 1);
-  GlobalUnlock(data);
-  SetClipboardData(CF_TEXT, data);
-  CloseClipboard();
-}
-
 HWND FocusIn(HWND window) {
   GUITHREADINFO info{};
   info.cbSize = sizeof info;
@@ -108,7 +98,7 @@ class BesideNotepad : public ::testing::Test {
     EXPECT_TRUE(WaitUntil([&] { return FocusIn(tool->Window()) == tool->Control("Edit"); }))
         << "the suffix box has not the keyboard";
 
-    PutTextOnClipboard("jpg");
+    ASSERT_TRUE(PutTextOnClipboard("jpg"));
     Press({VK_CONTROL, 'V'});
     EXPECT_TRUE(WaitUntil([&] { return tool->EditBoxText().find("jpg") != std::string::npos; }))
         << "Ctrl+V went elsewhere";
