@@ -95,9 +95,9 @@ std::unique_ptr<Component> Win32EditBox::Create(const ComponentContext& context,
 
 // The described font, or the default user-interface font, at the DPI.
 void Win32EditBox::UseFontFor(UINT dpi) {
-  HFONT previous = std::exchange(ownFont_, settings_.hasFont
-                                               ? CreateDescribedFont(ScaleForDpi(settings_.font, static_cast<std::int32_t>(dpi)))
-                                               : CreateStockFontForDpi(DEFAULT_GUI_FONT, dpi));
+  const auto scale = static_cast<std::int32_t>(dpi);
+  HFONT previous = std::exchange(ownFont_, settings_.hasFont ? CreateDescribedFont(ScaleForDpi(settings_.font, scale))
+                                                             : CreateStockFontForDpi(DEFAULT_GUI_FONT, dpi));
   HGDIOBJ font = ownFont_ != nullptr ? ownFont_ : GetStockObject(DEFAULT_GUI_FONT);
   SendMessageA(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
   if (previous != nullptr) DeleteObject(previous);

@@ -71,7 +71,8 @@ LRESULT CALLBACK Win32Label::Proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM
 }
 
 void Win32Label::UseFontFor(UINT dpi) {
-  HFONT previous = std::exchange(font_, CreateOwnWordsFont(ScaleForDpi(settings_.font, static_cast<std::int32_t>(dpi))));
+  HFONT scaled = CreateOwnWordsFont(ScaleForDpi(settings_.font, static_cast<std::int32_t>(dpi)));
+  HFONT previous = std::exchange(font_, scaled);
   if (previous != nullptr) DeleteObject(previous);
   InvalidateRect(hwnd_, nullptr, FALSE);
 }
