@@ -23,9 +23,11 @@ int RunWin32Program() {
   InstallLeadBytes(&SystemLeadBytes());
 
   Win32FileSystem files;
-  MessageBoxNotice completion;
   Win32ProcessPort platform;
   ProcessShell shell(platform);
+  MessageBoxNotice completion([&shell] {
+    return shell.WindowAlive(kMainWindowId) ? reinterpret_cast<HWND>(shell.WindowHandle(kMainWindowId)) : nullptr;
+  });
   const PlatformParts parts{&Win32Label::Create, Win32EditBox::Creator(PasteIntoDropTarget(shell)),
                             &Win32DropTarget::Create, files, completion, kWindowsPaths, [](NativeHandle window) {
                               return std::make_unique<Win32DropProgress>(reinterpret_cast<HWND>(window));

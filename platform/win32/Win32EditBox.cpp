@@ -12,8 +12,10 @@
 
 #include "platform/win32/ComRef.h"
 #include "platform/win32/OleDraggedData.h"
+#include "platform/win32/Win32Dpi.h"
 #include "platform/win32/Win32WideText.h"
 #include "shell/window/ByteLimit.h"
+#include "shell/window/DpiScale.h"
 
 namespace batch {
 namespace {
@@ -71,25 +73,34 @@ ComponentCreator Win32EditBox::Creator(FilePaste pasteFiles) {
 std::unique_ptr<Component> Win32EditBox::Create(const ComponentContext& context, FilePaste pasteFiles) {
   const auto& settings = std::get<EditBoxSettings>(context.entry.settings);
   std::unique_ptr<Win32EditBox> box(new Win32EditBox(settings, std::move(pasteFiles)));
-  const Rect& at = context.entry.place;
+  HWND parent = reinterpret_cast<HWND>(context.host.Handle());
+  const UINT dpi = WindowDpi(parent);
+  const Rect at = ScaleForDpi(context.entry.place, static_cast<std::int32_t>(dpi));
   const DWORD style = EditStyle(settings) | (context.entry.disabled ? WS_DISABLED : 0);
   HWND hwnd = CreateWindowExA(settings.clientEdge ? WS_EX_CLIENTEDGE : 0, "EDIT",
                               settings.text.c_str(), style, at.left, at.top, at.width, at.height,
-                              reinterpret_cast<HWND>(context.host.Handle()), nullptr,
-                              GetModuleHandleA(nullptr), nullptr);
+                              parent, nullptr, GetModuleHandleA(nullptr), nullptr);
   if (hwnd == nullptr) return nullptr;
   box->hwnd_ = hwnd;
   // The subclass makes the box take its messages as UTF-16: a typed
   // character arrives whole, never byte by byte.
   SetWindowSubclass(hwnd, &Proc, 0, reinterpret_cast<DWORD_PTR>(box.get()));
 
-  if (settings.hasFont) box->ownFont_ = CreateDescribedFont(settings.font);
-  HGDIOBJ font = box->ownFont_ != nullptr ? box->ownFont_ : GetStockObject(DEFAULT_GUI_FONT);
-  SendMessageA(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+  box->UseFontFor(dpi);
   // Never more characters than bytes; the bytes themselves are counted below.
   if (settings.maxBytes > 0) SendMessageA(hwnd, EM_LIMITTEXT, settings.maxBytes, 0);
   SendMessageA(hwnd, EM_SETSEL, 0, 0);
   return box;
+}
+
+// The described font, or the default user-interface font, at the DPI.
+void Win32EditBox::UseFontFor(UINT dpi) {
+  const auto scale = static_cast<std::int32_t>(dpi);
+  HFONT previous = std::exchange(ownFont_, settings_.hasFont ? CreateDescribedFont(ScaleForDpi(settings_.font, scale))
+                                                             : CreateStockFontForDpi(DEFAULT_GUI_FONT, dpi));
+  HGDIOBJ font = ownFont_ != nullptr ? ownFont_ : GetStockObject(DEFAULT_GUI_FONT);
+  SendMessageA(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+  if (previous != nullptr) DeleteObject(previous);
 }
 
 HBRUSH Win32EditBox::Colours(HDC dc) const {
@@ -130,6 +141,9 @@ LRESULT CALLBACK Win32EditBox::Proc(HWND hwnd, UINT message, WPARAM wParam, LPAR
 LRESULT Win32EditBox::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case OCM_CTLCOLOREDIT: return reinterpret_cast<LRESULT>(Colours(reinterpret_cast<HDC>(wParam)));
+    case kFollowDpi:
+      UseFontFor(static_cast<UINT>(wParam));
+      return 0;
     case WM_CHAR:
     case WM_IME_CHAR:
       if (settings_.maxBytes > 0 && Refuses(static_cast<wchar_t>(wParam))) return 0;

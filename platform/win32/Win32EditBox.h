@@ -37,6 +37,7 @@ class Win32EditBox final : public Component {
   static LRESULT CALLBACK Proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
                                DWORD_PTR self);
   LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
+  void UseFontFor(UINT dpi);
   // Answers the WM_CTLCOLOREDIT that the window reflects back to the box.
   HBRUSH Colours(HDC dc) const;
   // Bytes the text keeps when the selection is replaced.

@@ -3,8 +3,12 @@
 
 #include <commctrl.h>
 
+#include <utility>
+
+#include "platform/win32/Win32Dpi.h"
 #include "platform/win32/Win32Look.h"
 #include "platform/win32/Win32WideText.h"
+#include "shell/window/DpiScale.h"
 
 namespace batch {
 namespace {
@@ -23,8 +27,7 @@ UINT DrawFlags(const LabelSettings& settings) {
 }  // namespace
 
 Win32Label::Win32Label(const LabelSettings& settings)
-    : settings_(settings), caption_(OwnWideText(settings.caption.c_str())),
-      font_(CreateOwnWordsFont(settings.font)) {}
+    : settings_(settings), caption_(OwnWideText(settings.caption.c_str())) {}
 
 Win32Label::~Win32Label() {
   if (IsWindow(hwnd_)) DestroyWindow(hwnd_);
@@ -34,15 +37,17 @@ Win32Label::~Win32Label() {
 std::unique_ptr<Component> Win32Label::Create(const ComponentContext& context) {
   const auto& settings = std::get<LabelSettings>(context.entry.settings);
   std::unique_ptr<Win32Label> label(new Win32Label(settings));
-  const Rect& at = context.entry.place;
+  HWND parent = reinterpret_cast<HWND>(context.host.Handle());
+  const UINT dpi = WindowDpi(parent);
+  const Rect at = ScaleForDpi(context.entry.place, static_cast<std::int32_t>(dpi));
   // No prefix: an "&" in the caption is no mnemonic, for the eye nor for the
   // screen reader.
   const DWORD style = WS_CHILD | SS_LEFT | SS_NOPREFIX | (settings.border ? WS_BORDER : 0) |
                       (context.entry.disabled ? WS_DISABLED : 0);
   label->hwnd_ = CreateWindowExW(0, L"STATIC", label->caption_.c_str(), style, at.left, at.top,
-                                 at.width, at.height, reinterpret_cast<HWND>(context.host.Handle()),
-                                 nullptr, GetModuleHandleW(nullptr), nullptr);
+                                 at.width, at.height, parent, nullptr, GetModuleHandleW(nullptr), nullptr);
   if (label->hwnd_ == nullptr) return nullptr;
+  label->UseFontFor(dpi);
   SetWindowSubclass(label->hwnd_, &Proc, 0, reinterpret_cast<DWORD_PTR>(label.get()));
   return label;
 }
@@ -54,12 +59,22 @@ LRESULT CALLBACK Win32Label::Proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM
     case WM_PAINT:
       reinterpret_cast<Win32Label*>(self)->Paint();
       return 0;
+    case kFollowDpi:
+      reinterpret_cast<Win32Label*>(self)->UseFontFor(static_cast<UINT>(wParam));
+      return 0;
     case WM_NCDESTROY:
       RemoveWindowSubclass(hwnd, &Proc, 0);
       reinterpret_cast<Win32Label*>(self)->hwnd_ = nullptr;
       break;
   }
   return DefSubclassProc(hwnd, message, wParam, lParam);
+}
+
+void Win32Label::UseFontFor(UINT dpi) {
+  HFONT scaled = CreateOwnWordsFont(ScaleForDpi(settings_.font, static_cast<std::int32_t>(dpi)));
+  HFONT previous = std::exchange(font_, scaled);
+  if (previous != nullptr) DeleteObject(previous);
+  InvalidateRect(hwnd_, nullptr, FALSE);
 }
 
 void Win32Label::Paint() {

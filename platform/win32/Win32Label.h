@@ -29,11 +29,13 @@ class Win32Label final : public Component {
   explicit Win32Label(const LabelSettings& settings);
   static LRESULT CALLBACK Proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
                                DWORD_PTR self);
+  // The caption's font for a screen of this DPI.
+  void UseFontFor(UINT dpi);
   void Paint();
 
   const LabelSettings settings_;  // a copy: it may outlive the description
   const std::wstring caption_;
-  HFONT font_;
+  HFONT font_ = nullptr;
   HWND hwnd_ = nullptr;
 };
 

@@ -3,7 +3,9 @@
 
 #include <olectl.h>
 
+#include "platform/win32/Win32Dpi.h"
 #include "platform/win32/Win32WideText.h"
+#include "shell/window/DpiScale.h"
 #include "shell/window/Keyboard.h"
 #include "shell/window/Placement.h"
 
@@ -15,6 +17,8 @@ namespace {
 constexpr const wchar_t* kWindowClass = L"BatchSuffixWindow";
 // Posted to the window itself, so that a modal box's loop delivers it too.
 constexpr UINT kRunPendingWork = WM_APP + 1;
+// The window's icons are made from the image of this size at 96 DPI.
+constexpr std::int32_t kIconPixels = 32;
 
 void RegisterWindowClass(WNDPROC proc, const WindowSettings& settings) {
   WNDCLASSEXW wc{};
@@ -62,18 +66,23 @@ std::unique_ptr<Win32MainWindow> Win32MainWindow::Create(const WindowDescription
   const WindowSettings& settings = description.Settings();
   RegisterWindowClass(&Proc, settings);
   std::unique_ptr<Win32MainWindow> window(new Win32MainWindow(description, observer));
-  const Rect& place = description.Window().place;
+  // Centred on the primary screen, at that screen's DPI.
+  const auto screenDpi = static_cast<std::int32_t>(SystemDpi());
+  const Rect place = ScaleForDpi(description.Window().place, screenDpi);
   const Point at =
-      StartOrigin(description, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
+      StartOrigin(description, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN), screenDpi);
   CreateWindowExW(WindowExStyle(settings), kWindowClass, OwnWideText(settings.caption.c_str()).c_str(),
                   WindowStyle(settings), at.x, at.y, place.width, place.height, nullptr, nullptr,
                   GetModuleHandleW(nullptr), window.get());
   if (window->hwnd_ == nullptr) return nullptr;
 
+  // The window's own DPI, should it have come up on a monitor of another.
+  window->dpi_ = static_cast<std::int32_t>(WindowDpi(window->hwnd_));
+  const Rect size = ScaleForDpi(description.Window().place, window->dpi_);
   RECT outer;
   GetWindowRect(window->hwnd_, &outer);
-  if (outer.right - outer.left != place.width || outer.bottom - outer.top != place.height) {
-    SetWindowPos(window->hwnd_, nullptr, 0, 0, place.width, place.height,
+  if (outer.right - outer.left != size.width || outer.bottom - outer.top != size.height) {
+    SetWindowPos(window->hwnd_, nullptr, 0, 0, size.width, size.height,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   }
   return window;
@@ -89,12 +98,28 @@ void Win32MainWindow::UnregisterWindowClass() {
 }
 
 void Win32MainWindow::SetIcons() {
-  // Both the large and the small icon come from the 32-pixel image.
-  icon_ = static_cast<HICON>(LoadImageA(GetModuleHandleA(nullptr), description_.Settings().icon.c_str(),
-                                        IMAGE_ICON, 32, 32, 0));
-  if (icon_ == nullptr) return;
-  SendMessageA(hwnd_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon_));
-  SendMessageA(hwnd_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon_));
+  // Both the large and the small icon come from the one image of the
+  // window's scale: 32 pixels at 96 DPI, 48 at 144.
+  const std::int32_t pixels = ScaleForDpi(kIconPixels, dpi_);
+  HICON icon = static_cast<HICON>(LoadImageA(GetModuleHandleA(nullptr), description_.Settings().icon.c_str(),
+                                             IMAGE_ICON, pixels, pixels, 0));
+  if (icon == nullptr) return;
+  SendMessageA(hwnd_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon));
+  SendMessageA(hwnd_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon));
+  if (icon_ != nullptr) DestroyIcon(icon_);
+  icon_ = icon;
+}
+
+void Win32MainWindow::FollowDpi(std::int32_t dpi, const RECT& suggested) {
+  dpi_ = dpi;
+  SetWindowPos(hwnd_, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
+               suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+  for (const auto& [id, hwnd] : controls_) {
+    const Rect at = ScaleForDpi(description_.Find(id)->place, dpi);
+    SetWindowPos(hwnd, nullptr, at.left, at.top, at.width, at.height, SWP_NOZORDER | SWP_NOACTIVATE);
+    SendMessageW(hwnd, kFollowDpi, static_cast<WPARAM>(dpi), 0);
+  }
+  SetIcons();
 }
 
 void Win32MainWindow::ArrangeControls(std::span<Component* const> topmostFirst) {
@@ -186,6 +211,9 @@ LRESULT Win32MainWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         return brush;
       }
       break;
+    case WM_DPICHANGED:
+      FollowDpi(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
+      return 0;
     case WM_SYSCOLORCHANGE:
     case WM_SETTINGCHANGE:
     case WM_THEMECHANGED:

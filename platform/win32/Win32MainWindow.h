@@ -43,11 +43,15 @@ class Win32MainWindow final : public NativeWindow {
   ComponentId FocusedControl() const;
   HWND ControlWindow(ComponentId id) const;
   void FocusControl(ComponentId id);
+  // Moved to a monitor of another DPI: the window takes the place the
+  // system suggests, and its controls, fonts and icons follow.
+  void FollowDpi(std::int32_t dpi, const RECT& suggested);
 
   const WindowDescription& description_;  // the shell keeps it while the window lives
   const ComponentId id_ = description_.Id();
   WindowObserver& observer_;
   HWND hwnd_ = nullptr;
+  std::int32_t dpi_ = 96;  // the DPI of the monitor the window is on
   HICON icon_ = nullptr;
   std::vector<std::pair<ComponentId, HWND>> controls_;
   ComponentId focusAtDeactivation_ = 0;

@@ -3,10 +3,11 @@
 
 namespace batch {
 
-Point StartOrigin(const WindowDescription& window, std::int32_t screenWidth, std::int32_t screenHeight) {
+Point StartOrigin(const WindowDescription& window, std::int32_t screenWidth, std::int32_t screenHeight,
+                  std::int32_t dpi) {
   const Rect& place = window.Window().place;
   if (window.Settings().placement == StartPlacement::AsStored) return {place.left, place.top};
-  return {(screenWidth - place.width) / 2, (screenHeight - place.height) / 2};
+  return {(screenWidth - ScaleForDpi(place.width, dpi)) / 2, (screenHeight - ScaleForDpi(place.height, dpi)) / 2};
 }
 
 }  // namespace batch

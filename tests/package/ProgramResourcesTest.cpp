@@ -136,7 +136,7 @@ TEST_F(ExecutableResources, EveryResourceIsTaggedChinesePrc) {
   EXPECT_THAT(types, ::testing::IsSupersetOf({24u, 14u, 3u, 10u, 16u}));
 }
 
-TEST_F(ExecutableResources, ManifestRunsAsInvokerOnWindows7To11WithoutDpiAwareness) {
+TEST_F(ExecutableResources, ManifestRunsAsInvokerOnWindows7To11AwareOfEachMonitorsDpi) {
   const std::vector<std::string> manifests = OfType(24);  // RT_MANIFEST
   ASSERT_EQ(manifests.size(), 1u);
   const std::string& manifest = manifests[0];
@@ -147,10 +147,11 @@ TEST_F(ExecutableResources, ManifestRunsAsInvokerOnWindows7To11WithoutDpiAwarene
            R"(<supportedOS Id="{1f676c76-80e1-4239-95bb-83d0f6d0da78}"/>)",  // Windows 8.1
            R"(<supportedOS Id="{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}"/>)",  // Windows 10 and 11
            R"(name="Microsoft.Windows.Common-Controls" version="6.0.0.0")",
+           R"(<dpiAware xmlns="http://schemas.microsoft.com/SMI/2005/WindowsSettings">true/pm</dpiAware>)",
+           R"(<dpiAwareness xmlns="http://schemas.microsoft.com/SMI/2016/WindowsSettings">PerMonitorV2, PerMonitor</dpiAwareness>)",
        })
     EXPECT_THAT(manifest, HasSubstr(wanted));
   EXPECT_EQ(manifest.find("<dependency>"), manifest.rfind("<dependency>"));  // exactly one
-  EXPECT_THAT(manifest, Not(HasSubstr("dpiAware")));  // dpiAware and dpiAwareness alike
 }
 
 // Every size Explorer and the task bar ask for, so that none is scaled; the

@@ -26,12 +26,21 @@ TEST(Placement, CentresTheMainWindowRoundingTowardZero) {
   }
 }
 
+TEST(Placement, CentresTheWindowAtItsSizeOnAScaledScreen) {
+  const WindowDescription main = MainWindowDescription();
+  // 379 x 121 becomes 569 x 182 at 144 DPI and 758 x 242 at 192.
+  EXPECT_EQ(StartOrigin(main, 1024, 768, 96), (Point{322, 323}));
+  EXPECT_EQ(StartOrigin(main, 1024, 768, 144), (Point{227, 293}));
+  EXPECT_EQ(StartOrigin(main, 1024, 768, 192), (Point{133, 263}));
+}
+
 TEST(Placement, AStoredPlaceIsKept) {
   WindowDescription window = MainWindowDescription();
   window.entries[0].place.left = -5;
   window.entries[0].place.top = 7;
   std::get<WindowSettings>(window.entries[0].settings).placement = StartPlacement::AsStored;
   EXPECT_EQ(StartOrigin(window, 1024, 768), (Point{-5, 7}));
+  EXPECT_EQ(StartOrigin(window, 1024, 768, 144), (Point{-5, 7}));
 }
 
 }  // namespace

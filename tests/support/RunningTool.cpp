@@ -3,6 +3,7 @@
 
 #include <winternl.h>
 
+#include <cstring>
 #include <stdexcept>
 #include <vector>
 
@@ -70,6 +71,17 @@ std::string WindowText(HWND window) {
       SendMessageA(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()));
   text.resize(static_cast<std::size_t>(copied));
   return text;
+}
+
+bool PutTextOnClipboard(const std::string& text) {
+  if (!OpenClipboard(nullptr)) return false;
+  EmptyClipboard();
+  HGLOBAL data = GlobalAlloc(GMEM_MOVEABLE, text.size() + 1);
+  memcpy(GlobalLock(data), text.c_str(), text.size() + 1);
+  GlobalUnlock(data);
+  SetClipboardData(CF_TEXT, data);
+  CloseClipboard();
+  return true;
 }
 
 RunningTool::RunningTool(const std::string& program, const StartOptions& options) {

@@ -68,6 +68,9 @@ class RunningTool {
 // controls: in the ANSI code page, and in UTF-16.
 std::string WindowText(HWND window);
 std::wstring WideWindowText(HWND window);
+// Puts text in the ANSI code page on the clipboard, as a user's copy does;
+// false when the clipboard could not be opened.
+bool PutTextOnClipboard(const std::string& text);
 // UTF-16 text in code page 936, the code page of the tool's own words and of
 // the tests' narrow literals.
 std::string InOwnCodePage(std::wstring_view wide);

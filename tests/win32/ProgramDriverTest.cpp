@@ -57,16 +57,6 @@ HWND FocusOf(HWND window, HWND expected) {
   return info.hwndFocus;
 }
 
-void PutOnClipboard(const std::string& text) {
-  ASSERT_TRUE(OpenClipboard(nullptr));
-  EmptyClipboard();
-  HGLOBAL data = GlobalAlloc(GMEM_MOVEABLE, text.size() + 1);
-  memcpy(GlobalLock(data), text.c_str(), text.size() + 1);
-  GlobalUnlock(data);
-  SetClipboardData(CF_TEXT, data);
-  CloseClipboard();
-}
-
 using KeyStrokes = std::vector<std::pair<WORD, bool>>;  // virtual key, down
 
 // Real key presses through the system's input queue, to the foreground window.
@@ -176,7 +166,7 @@ TEST_F(MainWindowTest, SuffixBoxTakesAtMostSixteenBytes) {
     SCOPED_TRACE(c.what);
     tool.TypeIntoEditBox(c.typed);
     if (*c.pasted != '\0') {
-      PutOnClipboard(c.pasted);
+      ASSERT_TRUE(PutTextOnClipboard(c.pasted));
       SendMessageA(edit, WM_PASTE, 0, 0);
     }
     EXPECT_EQ(tool.EditBoxText(), c.kept);
@@ -194,7 +184,7 @@ TEST_F(MainWindowTest, PasteKeysKeepToTheLimit) {
   for (const KeyStrokes& keys : {WithKey(VK_CONTROL, 'V'), WithKey(VK_SHIFT, VK_INSERT)}) {
     SCOPED_TRACE(keys[1].first);
     tool.TypeIntoEditBox("ab");
-    PutOnClipboard("0123456789abcdefghij");
+    ASSERT_TRUE(PutTextOnClipboard("0123456789abcdefghij"));
     Press(window, keys);
     // A paste changes the text in one step.
     WaitUntil([&] { return tool.EditBoxText() != "ab"; });
