@@ -8,7 +8,7 @@ namespace {
 
 struct Refusal {
   const char* reason = nullptr;  // the tool's own words, if it refused
-  MoveResult move;               // otherwise what the move made of it
+  MoveResult move = {};          // otherwise what the move made of it
 };
 
 // Moves one entry back from its new name to its old one, never over another

@@ -29,6 +29,12 @@ bool PosixFileSystem::FileExists(TextRef path) { return Exists(path.Bytes()); }
 
 bool PosixFileSystem::SameEntry(TextRef a, TextRef b) { return NamesOfOneEntry(a.Bytes(), b.Bytes()); }
 
+std::optional<EntryIdentity> PosixFileSystem::Identity(TextRef path) {
+  struct stat status;
+  if (lstat(path.Bytes(), &status) != 0) return std::nullopt;
+  return EntryIdentity{static_cast<std::uint64_t>(status.st_dev), static_cast<std::uint64_t>(status.st_ino)};
+}
+
 MoveResult PosixFileSystem::RenameFile(TextRef from, TextRef to) {
   const int error = MoveWithoutReplace(from.Bytes(), to.Bytes(), routes_);
   if (error == 0) return {MoveStatus::Moved, {}};
