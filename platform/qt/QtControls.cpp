@@ -16,6 +16,7 @@
 #include "platform/qt/ByteLimitValidator.h"
 #include "platform/qt/QtDrop.h"
 #include "platform/qt/QtLook.h"
+#include "platform/qt/QtMainWindow.h"
 
 namespace batch {
 namespace {
@@ -84,6 +85,7 @@ class FilePastingLineEdit final : public QLineEdit {
       paste->setEnabled(!isReadOnly());
       connect(paste, &QAction::triggered, this, [this] { PasteFiles(); });
     }
+    if (auto* host = dynamic_cast<QtMainWindow*>(window())) host->AddWindowCommands(*menu);
     menu->exec(event->globalPos());
   }
 
