@@ -3,6 +3,7 @@
 
 #include <olectl.h>
 
+#include "platform/win32/Win32UndoMenu.h"
 #include "platform/win32/Win32WideText.h"
 #include "shell/window/Keyboard.h"
 #include "shell/window/Placement.h"
@@ -49,6 +50,7 @@ Key KeyOf(WPARAM virtualKey) {
     case VK_TAB: return Key::Tab;
     case VK_RETURN: return Key::Enter;
     case VK_F1: return Key::F1;
+    case 'Z': return Key::Z;
     default: return Key::Other;
   }
 }
@@ -69,6 +71,7 @@ std::unique_ptr<Win32MainWindow> Win32MainWindow::Create(const WindowDescription
                   WindowStyle(settings), at.x, at.y, place.width, place.height, nullptr, nullptr,
                   GetModuleHandleW(nullptr), window.get());
   if (window->hwnd_ == nullptr) return nullptr;
+  if (settings.systemMenu) AddUndoBatchItem(window->hwnd_);
 
   RECT outer;
   GetWindowRect(window->hwnd_, &outer);
@@ -134,7 +137,9 @@ bool Win32MainWindow::HandleKey(const MSG& message) {
   const bool claims = focus != nullptr &&
       (SendMessageA(focus, WM_GETDLGCODE, message.wParam, reinterpret_cast<LPARAM>(&copy)) &
        (DLGC_WANTALLKEYS | DLGC_WANTMESSAGE)) != 0;
-  const KeyOutcome outcome = WindowKeyOutcome(description_, press, claims, FocusedControl());
+  const bool undoClaims = press.key == Key::Z && observer_.StateOf(id_, WindowCommand::UndoBatch).claimsKey;
+  const KeyOutcome outcome = WindowKeyOutcome(description_, press, claims, FocusedControl(), undoClaims);
+  if (outcome.undoBatch) observer_.RunCommand(id_, WindowCommand::UndoBatch);
   if (outcome.close) SendMessageA(hwnd_, WM_SYSCOMMAND, SC_CLOSE, 0);
   if (outcome.focus != 0) FocusControl(outcome.focus);
   return outcome.taken;
@@ -191,6 +196,17 @@ LRESULT Win32MainWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_THEMECHANGED:
       // The labels take their colours from the scheme in force when they paint.
       RedrawWindow(hwnd_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+      break;
+    case WM_INITMENUPOPUP:
+      if (HIWORD(lParam) != 0) {  // the system menu
+        EnableUndoBatchItem(reinterpret_cast<HMENU>(wParam), observer_.StateOf(id_, WindowCommand::UndoBatch).enabled);
+      }
+      break;
+    case WM_SYSCOMMAND:
+      if (IsUndoBatchCommand(wParam)) {
+        observer_.RunCommand(id_, WindowCommand::UndoBatch);
+        return 0;
+      }
       break;
     case kRunPendingWork:
       observer_.RunPendingWork();
