@@ -25,12 +25,15 @@ struct MoveResult {
   TextCoding reasonCoding = TextCoding::System;
 };
 
-// Which entry a name leads to: the same two numbers for as long as the entry
+// Which entry a name leads to: the same numbers for as long as the entry
 // lives, whatever it is called (device and inode on Linux; volume serial and
-// file ID on Windows).
+// file ID on Windows). A file number may be given again to a new entry once
+// the old one is deleted: its time of birth, where the disk keeps one, tells
+// the two apart.
 struct EntryIdentity {
   std::uint64_t volume = 0;
   std::uint64_t file = 0;
+  std::uint64_t born = 0;  // 0: not known
   bool operator==(const EntryIdentity&) const = default;
 };
 

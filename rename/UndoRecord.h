@@ -48,7 +48,7 @@ class UndoRecord {
   std::int64_t BytesHeld() const;
 
  private:
-  // 32 bytes; the old name is bytes_ from `start` to the next entry's start,
+  // 40 bytes; the old name is bytes_ from `start` to the next entry's start,
   // ended by a zero byte.
   struct Stored {
     std::uint64_t start;

@@ -73,8 +73,10 @@ std::optional<EntryIdentity> Win32FileSystem::Identity(TextRef path) {
   const bool known = GetFileInformationByHandle(entry, &information) != FALSE;
   CloseHandle(entry);
   if (!known) return std::nullopt;
+  const FILETIME born = information.ftCreationTime;
   return EntryIdentity{information.dwVolumeSerialNumber,
-                       (std::uint64_t{information.nFileIndexHigh} << 32) | information.nFileIndexLow};
+                       (std::uint64_t{information.nFileIndexHigh} << 32) | information.nFileIndexLow,
+                       (std::uint64_t{born.dwHighDateTime} << 32) | born.dwLowDateTime};
 }
 
 MoveResult Win32FileSystem::RenameFile(TextRef from, TextRef to) {

@@ -195,11 +195,11 @@ TEST(UndoRecord, RebuildsEveryNewNameTheWalkMakes) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.newName);
     record.Begin(c.suffix);
-    ASSERT_TRUE(record.Add(c.oldName, c.newName, EntryIdentity{7, 9}));
+    ASSERT_TRUE(record.Add(c.oldName, c.newName, EntryIdentity{7, 9, 11}));
     const UndoRecord::Entry entry = record.At(0);
     EXPECT_EQ(entry.oldName.View(), c.oldName);
     EXPECT_EQ(entry.newName.View(), c.newName);
-    EXPECT_EQ(entry.identity, (EntryIdentity{7, 9}));
+    EXPECT_EQ(entry.identity, (EntryIdentity{7, 9, 11}));
   }
   // Not a name the walk makes: refused rather than kept wrong.
   record.Begin("png");
@@ -210,7 +210,7 @@ TEST(UndoRecord, RebuildsEveryNewNameTheWalkMakes) {
 
 TEST(UndoRecord, CostsNoMoreThanTheListAndAFixedPartPerEntry) {
   constexpr int kEntries = 1000;
-  constexpr std::int64_t kFixedPerEntry = 32;
+  constexpr std::int64_t kFixedPerEntry = 40;
   UndoRecord record;
   record.Begin("png");
   std::int64_t listBytes = 0;
