@@ -146,12 +146,15 @@ bool QtMainWindow::HandleKey(const QKeyEvent& event) {
   return outcome.taken;
 }
 
-void QtMainWindow::AddWindowCommands(QMenu& menu) {
+void QtMainWindow::AddWindowCommands(QMenu& menu, QAction* typingUndo) {
   if (!menu.isEmpty()) menu.addSeparator();
   // The key is shown as Windows shows it; the window's key rules, not the
   // menu, carry it out.
-  QAction* undo = menu.addAction(QString::fromLocal8Bit(kUndoBatchItem) + QStringLiteral("\tCtrl+Z"));
-  undo->setEnabled(observer_.StateOf(description_.Id(), WindowCommand::UndoBatch).enabled);
+  const CommandState state = observer_.StateOf(description_.Id(), WindowCommand::UndoBatch);
+  const QString key = QStringLiteral("\tCtrl+Z");
+  QAction* undo = menu.addAction(QString::fromLocal8Bit(kUndoBatchItem) + (state.claimsKey ? key : QString()));
+  undo->setEnabled(state.enabled);
+  if (typingUndo != nullptr && state.claimsKey) typingUndo->setText(typingUndo->text().section(QLatin1Char('\t'), 0, 0));
   const ComponentId window = description_.Id();
   connect(undo, &QAction::triggered, this, [this, window] { observer_.RunCommand(window, WindowCommand::UndoBatch); });
 }

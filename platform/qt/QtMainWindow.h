@@ -36,8 +36,10 @@ class QtMainWindow final : public QWidget, public NativeWindow {
   QPoint StartPosition() const;
 
   // Appends the window's own commands to a context menu (its own, or a
-  // control's), each enabled only when it can do something now.
-  void AddWindowCommands(QMenu& menu);
+  // control's), each enabled only when it can do something now. Ctrl+Z is
+  // shown beside the undo that the key will run: the window's, or the
+  // control's own undo of typing, `typingUndo`, if any.
+  void AddWindowCommands(QMenu& menu, QAction* typingUndo = nullptr);
 
  protected:
   void contextMenuEvent(QContextMenuEvent* event) override;
