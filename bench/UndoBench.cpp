@@ -42,9 +42,9 @@ void DropAndUndo(benchmark::State& state, Timed timed) {
       return;
     }
   }
-  state.counters["us_per_file"] = benchmark::Counter(
-      1e6 * static_cast<double>(folder.Paths().size()),
-      benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  // Seconds per file, shown in the table as e.g. "13.1u".
+  state.counters["file"] = benchmark::Counter(static_cast<double>(folder.Paths().size()),
+                                              benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 void BM_DropWithRecord(benchmark::State& state) { DropAndUndo(state, Timed::Drop); }
