@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/win32/Win32UndoMenu.h"
 #include "tests/support/DragOntoTool.h"
 #include "tests/support/ToolSuite.h"
 #include "tests/support/TempFolder.h"
@@ -277,6 +278,19 @@ TEST_F(DropOntoTool, CtrlZLeavesAnEntryWhoseOldNameIsTakenAgain) {
                                        folder.Path("d.png") + "：原名称已被占用"));
   tool->DismissBox(kNoticeCaption);
   EXPECT_EQ(folder.Tree(), (std::vector<std::string>{"d.png=D", "d.txt=N"}));
+}
+
+// The system menu's item runs the same undo, whatever the box holds.
+TEST_F(DropOntoTool, TheSystemMenuItemTakesTheLastDropBack) {
+  TempFolder folder;
+  folder.Lay({"g.txt=G"});
+  tool->TypeIntoEditBox("png");
+  EXPECT_EQ(DropFiles(folder, {"g.txt"}).notice, std::optional<std::string>(kDone));
+  tool->TypeIntoEditBox("jpg");
+  PostMessageA(tool->Window(), WM_SYSCOMMAND, kUndoBatchCommand, 0);
+  EXPECT_EQ(tool->WaitForBox(kNoticeCaption), std::optional<std::string>(kUndoDone));
+  tool->DismissBox(kNoticeCaption);
+  EXPECT_EQ(folder.Tree(), (std::vector<std::string>{"g.txt=G"}));
 }
 
 // Typed over after a drop, Ctrl+Z is the box's own undo of typing.
