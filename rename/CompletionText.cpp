@@ -25,12 +25,11 @@ std::string CompletionMessage::Joined() const {
   return joined;
 }
 
-CompletionMessage CompletionText(const FailureList& failures) {
-  constexpr const char* kDone = "改名完毕！";
-  if (failures.Count() == 0) return kDone;
+CompletionMessage CompletionText(const FailureList& failures, const char* done) {
+  if (failures.Count() == 0) return done;
 
   char line[64];
-  std::snprintf(line, sizeof line, "%s\r\n其中 %d 个未能改名。\r\n", kDone,
+  std::snprintf(line, sizeof line, "%s\r\n其中 %d 个未能改名。\r\n", done,
                 static_cast<int>(failures.Count()));
   CompletionMessage text(line);
   for (const Failure& failure : failures.Listed()) {

@@ -2,6 +2,9 @@
 #pragma once
 // The file-system questions the renaming asks, answered by the platform.
 
+#include <cstdint>
+#include <optional>
+
 #include "text/TextCoding.h"
 #include "text/Text.h"
 
@@ -22,6 +25,18 @@ struct MoveResult {
   TextCoding reasonCoding = TextCoding::System;
 };
 
+// Which entry a name leads to: the same numbers for as long as the entry
+// lives, whatever it is called (device and inode on Linux; volume serial and
+// file ID on Windows). A file number may be given again to a new entry once
+// the old one is deleted: its time of birth, where the disk keeps one, tells
+// the two apart.
+struct EntryIdentity {
+  std::uint64_t volume = 0;
+  std::uint64_t file = 0;
+  std::uint64_t born = 0;  // 0: not known
+  bool operator==(const EntryIdentity&) const = default;
+};
+
 class FileSystem {
  public:
   virtual ~FileSystem() = default;
@@ -32,6 +47,9 @@ class FileSystem {
   virtual bool SameEntry(TextRef a, TextRef b) = 0;
   // Moves one path to another, never over an existing entry.
   virtual MoveResult RenameFile(TextRef from, TextRef to) = 0;
+  // The entry that the name leads to now, without following a last symbolic
+  // link; none when there is no such entry or it cannot be told.
+  virtual std::optional<EntryIdentity> Identity(TextRef) { return std::nullopt; }
 };
 
 }  // namespace batch

@@ -77,7 +77,7 @@ RenameResult RenameOne(TextRef current, TextRef suffix, FileSystem& files, PathR
       }
     }
     MoveResult move = files.RenameFile(current, target);
-    if (move.status == MoveStatus::Moved) return {RenameOutcome::Renamed, {}};
+    if (move.status == MoveStatus::Moved) return {RenameOutcome::Renamed, {}, TextCoding::Own, std::move(target)};
     if (move.status == MoveStatus::Failed) {
       return {RenameOutcome::Failed, std::move(move.reason), move.reasonCoding};
     }
@@ -91,6 +91,7 @@ void RenameDroppedFiles(TextRef received, const RenameContext& context,
                         std::span<const LeftOutPath> leftOut) {
   const Text list = CopyText(received);
   const Text suffix = context.suffix.ReadSuffix();
+  if (context.record != nullptr) context.record->Begin(suffix);
   FailureList failures;
   // The left-out items take their places among the paths' failures.
   std::int32_t pathsHandled = 0;
@@ -105,6 +106,9 @@ void RenameDroppedFiles(TextRef received, const RenameContext& context,
     addLeftOutAt(pathsHandled++);
     const RenameResult result = RenameOne(current, suffix, context.files, context.paths);
     if (result.outcome == RenameOutcome::Failed) failures.Add(current, result.reason, result.reasonCoding);
+    if (result.outcome == RenameOutcome::Renamed && context.record != nullptr) {
+      context.record->Add(current, result.newName, context.files.Identity(result.newName));
+    }
   };
 
   // The list is walked once: `rest` points into it, past the paths handled,
@@ -128,6 +132,7 @@ void RenameDroppedFiles(TextRef received, const RenameContext& context,
   }
   addLeftOutAt(INT32_MAX);
 
+  if (context.record != nullptr) context.record->Finish();
   // The progress goes before the box comes.
   if (context.pace != nullptr) context.pace->Finished();
   if (stopAsked()) return;  // the program is ending: nobody is left to read it

@@ -11,6 +11,7 @@
 #include "rename/FileSystem.h"
 #include "text/DroppedFiles.h"
 #include "rename/ProgressPace.h"
+#include "rename/UndoRecord.h"
 #include "text/PathRule.h"
 #include "text/Text.h"
 
@@ -38,6 +39,7 @@ struct RenameContext {
   PathRule paths;
   ProgressPace* pace = nullptr;  // none: no progress shown
   const DropStop* stop = nullptr;  // none: every drop runs to its end
+  UndoRecord* record = nullptr;     // none: the drop is not remembered
 };
 
 enum class RenameOutcome {
@@ -51,6 +53,7 @@ struct RenameResult {
   RenameOutcome outcome;
   Text reason;  // for Failed: the system's words, or the tool's own
   TextCoding reasonCoding = TextCoding::Own;
+  Text newName = {};  // for Renamed: the name the path was moved to
 };
 
 // The reason given for every path when the suffix holds a path separator.
@@ -72,7 +75,9 @@ RenameResult RenameOne(TextRef current, TextRef suffix, FileSystem& files, PathR
 // naming the paths that were not renamed. `leftOut`, in list order, are the
 // dragged items that the drop reader could not put into the list: they are
 // named among the failures at their places in the list. A stop asked for
-// ends the drop before the next path, and then no notice is shown.
+// ends the drop before the next path, and then no notice is shown. The
+// record, if any, is begun afresh and given every path renamed, with the
+// identity of the entry under its new name.
 void RenameDroppedFiles(TextRef received, const RenameContext& context,
                         std::span<const LeftOutPath> leftOut = {});
 

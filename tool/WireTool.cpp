@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "tool/WireTool.h"
 
+#include <memory>
 #include <optional>
 
+#include "rename/UndoLastBatch.h"
 #include "shell/drop/DropTarget.h"
+#include "tool/BatchUndo.h"
 #include "tool/MainWindow.h"
 
 namespace batch {
@@ -31,6 +34,37 @@ DropTarget* MainDropTarget(ProcessShell& shell) {
   return dynamic_cast<DropTarget*>(shell.FindComponent(kMainWindowId, kDropTargetId));
 }
 
+// A long drop or undo shows its progress, where the platform can.
+class PacedWork {
+ public:
+  PacedWork(ProcessShell& shell, const PlatformParts& parts)
+      : progress_(parts.progress ? parts.progress(shell.WindowHandle(kMainWindowId)) : nullptr) {
+    if (progress_ != nullptr) pace_.emplace(*progress_);  // the work starts now
+  }
+  ProgressPace* Pace() { return pace_ ? &*pace_ : nullptr; }
+
+ private:
+  std::unique_ptr<DropProgress> progress_;
+  std::optional<ProgressPace> pace_;
+};
+
+// Ctrl+Z and the undo item: the last batch goes back from the window's loop,
+// as a drop's renames do, so that drops wait for it and a close is held.
+void RegisterUndo(ProcessShell& shell, const PlatformParts& parts, const std::shared_ptr<BatchUndo>& undo) {
+  shell.RegisterCommand(WindowCommand::UndoBatch, {
+      .label = kUndoBatchItem,
+      .state = [&shell, undo] {
+        return undo->State(shell.ComponentText(kMainWindowId, kSuffixBoxId), shell.Busy());
+      },
+      .run = [&shell, &parts, undo] {
+        shell.DeliverLater(kDropTargetId, [&shell, &parts, undo] {
+          PacedWork work(shell, parts);
+          UndoLastBatch(undo->Record(), {parts.files, parts.notice, parts.paths, work.Pace(), parts.stop});
+        });
+      },
+  });
+}
+
 }  // namespace
 
 void AttachDropTarget(ProcessShell& shell) {
@@ -53,16 +87,15 @@ void WireTool(ProcessShell& shell, const PlatformParts& parts) {
     AttachDropTarget(shell);
     DescribeSuffixBox(shell);
   });
-  shell.RegisterHandler(kRenameDroppedFilesHandler, [&shell, &parts](TextRef list,
-                                                                     std::span<const LeftOutPath> leftOut) {
+  const auto undo = std::make_shared<BatchUndo>();
+  shell.RegisterHandler(kRenameDroppedFilesHandler, [&shell, &parts, undo](TextRef list,
+                                                                           std::span<const LeftOutPath> leftOut) {
     EditBoxSuffix suffix(shell);
-    const std::unique_ptr<DropProgress> progress =
-        parts.progress ? parts.progress(shell.WindowHandle(kMainWindowId)) : nullptr;
-    std::optional<ProgressPace> pace;  // the drop starts now
-    if (progress != nullptr) pace.emplace(*progress);
-    RenameDroppedFiles(list, {parts.files, suffix, parts.notice, parts.paths, pace ? &*pace : nullptr, parts.stop},
+    PacedWork work(shell, parts);
+    RenameDroppedFiles(list, {parts.files, suffix, parts.notice, parts.paths, work.Pace(), parts.stop, &undo->Record()},
                        leftOut);
   });
+  RegisterUndo(shell, parts, undo);
 }
 
 }  // namespace batch

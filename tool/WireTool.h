@@ -36,9 +36,10 @@ void AttachDropTarget(ProcessShell& shell);
 // which renames them as if they had been dropped.
 FilePaste PasteIntoDropTarget(ProcessShell& shell);
 
-// Registers the platform's controls, AttachDropTarget, and RenameDroppedFiles
-// with the edit box's live text as the suffix, read once per drop. `parts`
-// must outlive the shell's run.
+// Registers the platform's controls, AttachDropTarget, RenameDroppedFiles
+// with the edit box's live text as the suffix, read once per drop, and the
+// window's undo of the last drop or paste. `parts` must outlive the shell's
+// run.
 void WireTool(ProcessShell& shell, const PlatformParts& parts);
 
 }  // namespace batch

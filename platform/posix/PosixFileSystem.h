@@ -14,6 +14,8 @@ class PosixFileSystem final : public FileSystem {
   bool FileExists(TextRef path) override;
   bool SameEntry(TextRef a, TextRef b) override;
   MoveResult RenameFile(TextRef from, TextRef to) override;
+  // The device and inode numbers.
+  std::optional<EntryIdentity> Identity(TextRef path) override;
 
  private:
   MoveRoutes routes_;

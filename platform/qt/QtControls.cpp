@@ -16,6 +16,7 @@
 #include "platform/qt/ByteLimitValidator.h"
 #include "platform/qt/QtDrop.h"
 #include "platform/qt/QtLook.h"
+#include "platform/qt/QtMainWindow.h"
 
 namespace batch {
 namespace {
@@ -52,12 +53,12 @@ class QtControl : public Component {
   QPointer<QWidget> widget_;
 };
 
-// The Paste item of a line edit's standard menu, in whatever language Qt
-// speaks; its text may carry the shortcut after a tab.
-QAction* PasteItemOf(const QMenu& menu) {
-  const QString paste = QCoreApplication::translate("QLineEdit", "&Paste");
+// An item of a line edit's standard menu ("&Paste", "&Undo"), in whatever
+// language Qt speaks; its text may carry the shortcut after a tab.
+QAction* StandardItemOf(const QMenu& menu, const char* item) {
+  const QString text = QCoreApplication::translate("QLineEdit", item);
   for (QAction* action : menu.actions()) {
-    if (action->text().section(QLatin1Char('\t'), 0, 0) == paste) return action;
+    if (action->text().section(QLatin1Char('\t'), 0, 0) == text) return action;
   }
   return nullptr;
 }
@@ -78,12 +79,13 @@ class FilePastingLineEdit final : public QLineEdit {
 
   void contextMenuEvent(QContextMenuEvent* event) override {
     const std::unique_ptr<QMenu> menu(createStandardContextMenu());
-    if (QAction* paste = PasteItemOf(*menu); paste != nullptr && OffersFiles()) {
+    if (QAction* paste = StandardItemOf(*menu, "&Paste"); paste != nullptr && OffersFiles()) {
       // Qt offers the item only for text; files count too.
       paste->disconnect();
       paste->setEnabled(!isReadOnly());
       connect(paste, &QAction::triggered, this, [this] { PasteFiles(); });
     }
+    if (auto* host = dynamic_cast<QtMainWindow*>(window())) host->AddWindowCommands(*menu, StandardItemOf(*menu, "&Undo"));
     menu->exec(event->globalPos());
   }
 

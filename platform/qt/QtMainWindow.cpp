@@ -3,6 +3,7 @@
 
 #include <QAccessibleWidget>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -26,6 +27,7 @@ KeyPress KeyPressOf(const QKeyEvent& event) {
     case Qt::Key_Return:
     case Qt::Key_Enter: press.key = Key::Enter; break;
     case Qt::Key_F1: press.key = Key::F1; break;
+    case Qt::Key_Z: press.key = Key::Z; break;
     default: break;
   }
   const Qt::KeyboardModifiers modifiers = event.modifiers();
@@ -134,10 +136,34 @@ bool QtMainWindow::eventFilter(QObject* watched, QEvent* event) {
 
 bool QtMainWindow::HandleKey(const QKeyEvent& event) {
   // No control here claims a key for itself: the one edit box is single-line.
-  const KeyOutcome outcome = WindowKeyOutcome(description_, KeyPressOf(event), false, FocusedControl());
+  const KeyPress press = KeyPressOf(event);
+  const bool undoClaims = press.key == Key::Z && observer_.StateOf(description_.Id(), WindowCommand::UndoBatch).claimsKey;
+  const KeyOutcome outcome = WindowKeyOutcome(description_, press, false, FocusedControl(), undoClaims);
+  if (outcome.undoBatch) observer_.RunCommand(description_.Id(), WindowCommand::UndoBatch);
   if (outcome.close) close();
   if (outcome.focus != 0) FocusControl(outcome.focus, Qt::TabFocusReason);
   return outcome.taken;
+}
+
+void QtMainWindow::AddWindowCommands(QMenu& menu, QAction* typingUndo) {
+  const char* label = observer_.CommandLabel(WindowCommand::UndoBatch);
+  if (label == nullptr) return;
+  if (!menu.isEmpty()) menu.addSeparator();
+  // The key is shown as Windows shows it; the window's key rules, not the
+  // menu, carry it out.
+  const CommandState state = observer_.StateOf(description_.Id(), WindowCommand::UndoBatch);
+  const QString key = QStringLiteral("\tCtrl+Z");
+  QAction* undo = menu.addAction(QString::fromLocal8Bit(label) + (state.claimsKey ? key : QString()));
+  undo->setEnabled(state.enabled);
+  if (typingUndo != nullptr && state.claimsKey) typingUndo->setText(typingUndo->text().section(QLatin1Char('\t'), 0, 0));
+  const ComponentId window = description_.Id();
+  connect(undo, &QAction::triggered, this, [this, window] { observer_.RunCommand(window, WindowCommand::UndoBatch); });
+}
+
+void QtMainWindow::contextMenuEvent(QContextMenuEvent* event) {
+  QMenu menu;
+  AddWindowCommands(menu);
+  menu.exec(event->globalPos());
 }
 
 void QtMainWindow::FocusControl(ComponentId id, Qt::FocusReason reason) {

@@ -4,6 +4,7 @@
 // icon of its description, its controls in place, and the window's own keys
 // and focus rules applied before any control sees a key.
 
+#include <QMenu>
 #include <QPointer>
 #include <QWidget>
 #include <vector>
@@ -34,7 +35,14 @@ class QtMainWindow final : public QWidget, public NativeWindow {
   // primary screen, each half rounded toward zero.
   QPoint StartPosition() const;
 
+  // Appends the window's own commands to a context menu (its own, or a
+  // control's), each enabled only when it can do something now. Ctrl+Z is
+  // shown beside the undo that the key will run: the window's, or the
+  // control's own undo of typing, `typingUndo`, if any.
+  void AddWindowCommands(QMenu& menu, QAction* typingUndo = nullptr);
+
  protected:
+  void contextMenuEvent(QContextMenuEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   void changeEvent(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;

@@ -64,6 +64,21 @@ bool Win32FileSystem::SameEntry(TextRef, TextRef) {
   return false;
 }
 
+std::optional<EntryIdentity> Win32FileSystem::Identity(TextRef path) {
+  // Backup semantics open folders too; a link is asked about itself.
+  HANDLE entry = CreateFileA(path.Bytes(), FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                             nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+  if (entry == INVALID_HANDLE_VALUE) return std::nullopt;
+  BY_HANDLE_FILE_INFORMATION information;
+  const bool known = GetFileInformationByHandle(entry, &information) != FALSE;
+  CloseHandle(entry);
+  if (!known) return std::nullopt;
+  const FILETIME born = information.ftCreationTime;
+  return EntryIdentity{information.dwVolumeSerialNumber,
+                       (std::uint64_t{information.nFileIndexHigh} << 32) | information.nFileIndexLow,
+                       (std::uint64_t{born.dwHighDateTime} << 32) | born.dwLowDateTime};
+}
+
 MoveResult Win32FileSystem::RenameFile(TextRef from, TextRef to) {
   if (MoveFileA(from.Bytes(), to.Bytes()) != FALSE) {
     // A change of letter case alone may be reported done and not be (Wine

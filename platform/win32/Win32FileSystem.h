@@ -16,6 +16,8 @@ class Win32FileSystem final : public FileSystem {
   bool FileExists(TextRef path) override;
   bool SameEntry(TextRef a, TextRef b) override;
   MoveResult RenameFile(TextRef from, TextRef to) override;
+  // The volume's serial number and the file ID; folders too.
+  std::optional<EntryIdentity> Identity(TextRef path) override;
 };
 
 }  // namespace batch

@@ -4,6 +4,7 @@
 #include <olectl.h>
 
 #include "platform/win32/Win32Dpi.h"
+#include "platform/win32/Win32UndoMenu.h"
 #include "platform/win32/Win32WideText.h"
 #include "shell/window/DpiScale.h"
 #include "shell/window/Keyboard.h"
@@ -53,6 +54,7 @@ Key KeyOf(WPARAM virtualKey) {
     case VK_TAB: return Key::Tab;
     case VK_RETURN: return Key::Enter;
     case VK_F1: return Key::F1;
+    case 'Z': return Key::Z;
     default: return Key::Other;
   }
 }
@@ -75,6 +77,8 @@ std::unique_ptr<Win32MainWindow> Win32MainWindow::Create(const WindowDescription
                   WindowStyle(settings), at.x, at.y, place.width, place.height, nullptr, nullptr,
                   GetModuleHandleW(nullptr), window.get());
   if (window->hwnd_ == nullptr) return nullptr;
+  const char* undoLabel = observer.CommandLabel(WindowCommand::UndoBatch);
+  if (settings.systemMenu && undoLabel != nullptr) AddUndoBatchItem(window->hwnd_, undoLabel);
 
   // The window's own DPI, should it have come up on a monitor of another.
   window->dpi_ = static_cast<std::int32_t>(WindowDpi(window->hwnd_));
@@ -159,7 +163,9 @@ bool Win32MainWindow::HandleKey(const MSG& message) {
   const bool claims = focus != nullptr &&
       (SendMessageA(focus, WM_GETDLGCODE, message.wParam, reinterpret_cast<LPARAM>(&copy)) &
        (DLGC_WANTALLKEYS | DLGC_WANTMESSAGE)) != 0;
-  const KeyOutcome outcome = WindowKeyOutcome(description_, press, claims, FocusedControl());
+  const bool undoClaims = press.key == Key::Z && observer_.StateOf(id_, WindowCommand::UndoBatch).claimsKey;
+  const KeyOutcome outcome = WindowKeyOutcome(description_, press, claims, FocusedControl(), undoClaims);
+  if (outcome.undoBatch) observer_.RunCommand(id_, WindowCommand::UndoBatch);
   if (outcome.close) SendMessageA(hwnd_, WM_SYSCOMMAND, SC_CLOSE, 0);
   if (outcome.focus != 0) FocusControl(outcome.focus);
   return outcome.taken;
@@ -219,6 +225,17 @@ LRESULT Win32MainWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_THEMECHANGED:
       // The labels take their colours from the scheme in force when they paint.
       RedrawWindow(hwnd_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+      break;
+    case WM_INITMENUPOPUP:
+      if (HIWORD(lParam) != 0) {  // the system menu
+        EnableUndoBatchItem(reinterpret_cast<HMENU>(wParam), observer_.StateOf(id_, WindowCommand::UndoBatch).enabled);
+      }
+      break;
+    case WM_SYSCOMMAND:
+      if (IsUndoBatchCommand(wParam)) {
+        observer_.RunCommand(id_, WindowCommand::UndoBatch);
+        return 0;
+      }
       break;
     case kRunPendingWork:
       observer_.RunPendingWork();

@@ -20,10 +20,12 @@ box_gone() { ! box_shown; }
 # with $prefix the build's Wine prefix and $desktop the name of the virtual
 # desktop they started: what that desktop shows.
 #   wine_shown TITLE [X Y]   a window of that title is up (at that point)
+#   wine_menu_shown          a menu is open
 #   wine_files_copied        files are on the clipboard
 wine_probe() {
   scripts/wine-run.sh "$prefix" "$PWD/build/windows/tests/desktop-probe.exe" "$desktop" "$@" 2>/dev/null
 }
 wine_shown() { wine_probe shown "$@"; }
 wine_gone() { ! wine_probe shown "$@"; }
+wine_menu_shown() { wine_probe menu-shown; }
 wine_files_copied() { wine_probe files-copied; }

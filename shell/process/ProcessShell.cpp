@@ -48,6 +48,25 @@ void ProcessShell::RegisterComponentType(ComponentType type, ComponentCreator cr
   creators_[type] = std::move(create);
 }
 
+void ProcessShell::RegisterCommand(WindowCommand command, CommandHandler handler) {
+  commands_[command] = std::move(handler);
+}
+
+const char* ProcessShell::CommandLabel(WindowCommand command) {
+  const auto handler = commands_.find(command);
+  return handler == commands_.end() ? nullptr : handler->second.label;
+}
+
+CommandState ProcessShell::StateOf(ComponentId window, WindowCommand command) {
+  const auto handler = commands_.find(command);
+  if (suppression_ > 0 || !WindowAlive(window) || handler == commands_.end()) return {};
+  return handler->second.state();
+}
+
+void ProcessShell::RunCommand(ComponentId window, WindowCommand command) {
+  if (StateOf(window, command).enabled) commands_[command].run();
+}
+
 std::int32_t ProcessShell::RunProgram(ComponentId startWindow) {
   StartProgram(startWindow);
   EndProgram();

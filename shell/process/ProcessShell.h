@@ -23,6 +23,13 @@ namespace batch {
 using ExitRoutine = void (*)();
 using EventHandler = std::function<void(TextRef argument, std::span<const LeftOutPath> leftOut)>;
 
+// A window command as the program carries it out.
+struct CommandHandler {
+  const char* label = nullptr;  // its menu item, in the program's own words
+  std::function<CommandState()> state;
+  std::function<void()> run;
+};
+
 // The program's global data: this tool has none to set up or release. The
 // two stay as the fixed steps of the start and of the exit routines, so that
 // a program with global data has its place to set it up and release it.
@@ -40,6 +47,7 @@ class ProcessShell final : public EventSink, WindowObserver {
   // Set-up by the program before StartProgram.
   void RegisterHandler(std::string name, EventHandler handler);
   void RegisterComponentType(ComponentType type, ComponentCreator create);
+  void RegisterCommand(WindowCommand command, CommandHandler handler);
 
   // The whole run as the process frame makes it: StartProgram, then
   // EndProgram, each once. Returns the exit code that the quit request
@@ -65,6 +73,11 @@ class ProcessShell final : public EventSink, WindowObserver {
   bool Busy() const override { return runningWork_ || !pendingWork_.empty(); }
   void RunPendingWork() override;
   bool HoldClose(ComponentId window) override;
+  // A command without a handler, or asked for while events are suppressed,
+  // is disabled and does nothing.
+  const char* CommandLabel(WindowCommand command) override;
+  CommandState StateOf(ComponentId window, WindowCommand command) override;
+  void RunCommand(ComponentId window, WindowCommand command) override;
 
   // Look-ups for the handlers; asking for what is not loaded is fatal.
   NativeHandle WindowHandle(ComponentId window);
@@ -105,6 +118,7 @@ class ProcessShell final : public EventSink, WindowObserver {
   ProcessPort& platform_;
   std::map<std::string, EventHandler> handlers_;
   std::map<ComponentType, ComponentCreator> creators_;
+  std::map<WindowCommand, CommandHandler> commands_;
 
   bool dragDropReady_ = false;
   std::vector<WindowDescription> descriptions_;

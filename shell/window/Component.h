@@ -64,6 +64,17 @@ class NativeWindow {
   virtual void Close() = 0;
 };
 
+// The window's own commands, beside its controls' own: a key and a menu item
+// of the window reach them.
+enum class WindowCommand {
+  UndoBatch,  // take the last drop or paste back (Ctrl+Z)
+};
+
+struct CommandState {
+  bool enabled = false;    // the menu item can be chosen
+  bool claimsKey = false;  // its key is the command's, not the focused control's
+};
+
 // Told by the platform when a live window has been destroyed.
 class WindowObserver {
  public:
@@ -74,6 +85,12 @@ class WindowObserver {
   // Asked before a window closes: true when the close must wait until the
   // pending work is done, after which the observer carries it out.
   virtual bool HoldClose(ComponentId window) = 0;
+  // The menu item of the window's command, in the program's own words; null
+  // when the program has no such command.
+  virtual const char* CommandLabel(WindowCommand) { return nullptr; }
+  // What the window's command can do now, and carrying it out.
+  virtual CommandState StateOf(ComponentId, WindowCommand) { return {}; }
+  virtual void RunCommand(ComponentId, WindowCommand) {}
 };
 
 struct ComponentContext {

@@ -5,7 +5,9 @@
 
 namespace batch {
 
-KeyAction WindowKeyAction(KeyPress press, bool focusedClaims, bool escCloses) {
+KeyAction WindowKeyAction(KeyPress press, bool focusedClaims, bool escCloses, bool undoClaimsCtrlZ) {
+  const bool ctrlZ = press.key == Key::Z && press.ctrl && !press.shift && !press.alt;
+  if (ctrlZ && undoClaimsCtrlZ) return KeyAction::UndoBatch;
   const bool modifiers = press.ctrl || press.alt;
   if (modifiers) return KeyAction::PassOn;
   if (press.key == Key::Tab) return press.shift ? KeyAction::FocusPrevious : KeyAction::FocusNext;
@@ -19,13 +21,14 @@ KeyAction WindowKeyAction(KeyPress press, bool focusedClaims, bool escCloses) {
 }
 
 KeyOutcome WindowKeyOutcome(const WindowDescription& window, KeyPress press, bool focusedClaims,
-                            ComponentId focused) {
-  switch (WindowKeyAction(press, focusedClaims, window.Settings().escCloses)) {
+                            ComponentId focused, bool undoClaimsCtrlZ) {
+  switch (WindowKeyAction(press, focusedClaims, window.Settings().escCloses, undoClaimsCtrlZ)) {
     case KeyAction::PassOn: return {};
     case KeyAction::CloseWindow: return {.taken = true, .close = true};
     case KeyAction::FocusNext: return {.taken = true, .focus = NextFocus(window, focused, true)};
     case KeyAction::FocusPrevious: return {.taken = true, .focus = NextFocus(window, focused, false)};
     case KeyAction::Swallow: return {.taken = true};
+    case KeyAction::UndoBatch: return {.taken = true, .undoBatch = true};
   }
   return {};
 }

@@ -9,7 +9,7 @@
 
 namespace batch {
 
-enum class Key { Escape, Tab, Enter, F1, Other };
+enum class Key { Escape, Tab, Enter, F1, Z, Other };
 
 struct KeyPress {
   Key key = Key::Other;
@@ -22,12 +22,14 @@ enum class KeyAction {
   FocusNext,
   FocusPrevious,
   Swallow,        // nothing happens, and the control never sees it
+  UndoBatch,      // the window's undo of the last drop or paste
 };
 
 // focusedClaims: whether the focused control wants this key for itself (a
 // multi-line edit box wants Enter, for instance). escCloses: the window's
-// own setting; without it Esc goes on to the control.
-KeyAction WindowKeyAction(KeyPress press, bool focusedClaims, bool escCloses);
+// own setting; without it Esc goes on to the control. undoClaimsCtrlZ: the
+// window's undo takes Ctrl+Z before the control's own undo of typing does.
+KeyAction WindowKeyAction(KeyPress press, bool focusedClaims, bool escCloses, bool undoClaimsCtrlZ = false);
 
 // What a window does about a key press. Both platforms' windows carry it out
 // as it stands, so the window's keys are the same everywhere.
@@ -35,11 +37,12 @@ struct KeyOutcome {
   bool taken = false;     // the focused control never sees the key
   bool close = false;     // the window closes as its close button closes it
   ComponentId focus = 0;  // the control that gets the focus; 0: it stays
+  bool undoBatch = false; // the window's undo runs
 };
 
 // `focused`: the control that has the focus now, 0 for none.
 KeyOutcome WindowKeyOutcome(const WindowDescription& window, KeyPress press, bool focusedClaims,
-                            ComponentId focused);
+                            ComponentId focused, bool undoClaimsCtrlZ = false);
 
 // The controls that take the focus (visible, enabled, flagged, and of a type
 // that can show), in tab order; equal tab orders keep the stored order.

@@ -21,6 +21,7 @@ namespace batch {
 namespace {
 
 using testing::Drop;
+using testing::Undo;
 using testing::FolderWatch;
 using testing::TempFolder;
 
@@ -110,6 +111,53 @@ TEST(RealDisk, RenamesAsOnEveryOtherDisk) {
     folder.Lay(c.before);
     Drop(folder, c.dropped, "png");
     EXPECT_EQ(folder.Tree(), Sorted(c.after));
+  }
+}
+
+// Every rename of a drop taken back, on this disk: the same cases, and the
+// issue's own batch with its dot chain beside an undropped name.
+TEST(RealDisk, AnUndoPutsBackEveryNameAndContent) {
+  const bool links = HardLinksWork();
+  std::vector<DiskCase> cases = kCases;
+  cases.push_back({"three files and a folder, one down a dot chain",
+                   {"a.txt=A", "b.doc=B", "c.png=P", "c.txt=C", "dir.old/", "dir.old/in=I"},
+                   {"a.txt", "b.doc", "dir.old", "c.txt"},
+                   {"a.png=A", "b.png=B", "c..png=C", "c.png=P", "dir.png/", "dir.png/in=I"}});
+  for (const DiskCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.needsHardLinks && !links) continue;
+    TempFolder folder;
+    folder.Lay(c.before);
+    const std::vector<std::string> before = folder.Tree();
+    UndoRecord record;
+    Drop(folder, c.dropped, "png", &record);
+    EXPECT_EQ(folder.Tree(), Sorted(c.after));
+    EXPECT_EQ(Undo(record), "撤销完毕！");
+    EXPECT_EQ(folder.Tree(), before);
+  }
+}
+
+// A new entry under the old name, or under the new one in place of the
+// renamed entry, is never moved. (The renamed entry is kept elsewhere: a new
+// file made within the same clock tick as a deleted one may get its inode
+// number and its time of birth, which no user is quick enough to do.)
+TEST(RealDisk, AnUndoLeavesWhatChangedSince) {
+  for (const bool renamedReplaced : {false, true}) {
+    SCOPED_TRACE(renamedReplaced ? "the new name holds a new file" : "the old name is taken again");
+    TempFolder folder;
+    folder.Lay({"d.txt=D"});
+    UndoRecord record;
+    Drop(folder, {"d.txt"}, "png", &record);
+    if (renamedReplaced) {
+      std::rename(folder.Path("d.png").c_str(), folder.Path("kept").c_str());
+      folder.MakeFile("d.png", "N");
+    } else {
+      folder.MakeFile("d.txt", "N");
+    }
+    EXPECT_NE(Undo(record).find(folder.Path("d.png") + "："), std::string::npos);
+    const std::vector<std::string> expected =
+        renamedReplaced ? std::vector<std::string>{"d.png=N", "kept=D"} : std::vector<std::string>{"d.png=D", "d.txt=N"};
+    EXPECT_EQ(folder.Tree(), expected);
   }
 }
 

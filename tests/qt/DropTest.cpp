@@ -17,6 +17,7 @@
 
 #include "tests/qt/RunningProgram.h"
 #include "tests/support/TempFolder.h"
+#include "tool/MainWindow.h"
 
 namespace batch::testing {
 namespace {
@@ -209,23 +210,30 @@ TEST_F(DropOnWindow, EachDropReadsTheSuffixAgain) {
   EXPECT_EQ(boxes_.seen.size(), 2u);
 }
 
-// Picks Paste from the suffix box's own menu, as a user would.
-void PasteFromTheBoxsMenu(QLineEdit& box) {
-  QTimer::singleShot(0, [] {
+// Opens the widget's context menu as a user would and picks the item whose
+// text begins with `item`, if it is enabled; gives whether it was.
+bool PickFromContextMenu(QWidget& widget, const QString& item) {
+  bool enabled = false;
+  QTimer::singleShot(0, [&] {
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     ASSERT_NE(menu, nullptr);
-    const QString pasteText = QCoreApplication::translate("QLineEdit", "&Paste");
-    QAction* paste = nullptr;
+    QAction* found = nullptr;
     for (QAction* action : menu->actions()) {
-      if (action->text().startsWith(pasteText)) paste = action;
+      if (action->text().startsWith(item)) found = action;
     }
     menu->close();
-    ASSERT_NE(paste, nullptr);
-    EXPECT_TRUE(paste->isEnabled());
-    paste->trigger();
+    ASSERT_NE(found, nullptr);
+    enabled = found->isEnabled();
+    if (enabled) found->trigger();
   });
-  QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(5, 5), box.mapToGlobal(QPoint(5, 5)));
-  QApplication::sendEvent(&box, &event);
+  QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(5, 5), widget.mapToGlobal(QPoint(5, 5)));
+  QApplication::sendEvent(&widget, &event);
+  return enabled;
+}
+
+// Picks Paste from the suffix box's own menu.
+void PasteFromTheBoxsMenu(QLineEdit& box) {
+  EXPECT_TRUE(PickFromContextMenu(box, QCoreApplication::translate("QLineEdit", "&Paste")));
 }
 
 TEST_F(DropOnWindow, FilesPastedByKeyOrMenuAreRenamedAsIfDropped) {
@@ -271,6 +279,28 @@ TEST_F(DropOnWindow, TextOnTheClipboardIsPastedIntoTheBoxAsBefore) {
   QCoreApplication::processEvents();
   EXPECT_EQ(SuffixBox().text(), "jpg");
   EXPECT_TRUE(boxes_.seen.empty());
+}
+
+// The undo item of the window's menu and of the suffix box's takes the last
+// drop back, and is greyed out once it has.
+TEST_F(DropOnWindow, TheUndoItemOfEitherContextMenuTakesTheLastDropBack) {
+  const QString undo = QString::fromLocal8Bit(kUndoBatchItem);
+  TypeSuffix("png");
+  for (QWidget* menuOf : {static_cast<QWidget*>(&Window()), static_cast<QWidget*>(&SuffixBox())}) {
+    SCOPED_TRACE(menuOf == &Window() ? "the window's menu" : "the suffix box's menu");
+    TempFolder folder;
+    folder.MakeFile("u.txt", "U");
+    Drag(UriList({FileUri(folder.Path("u.txt"))}));
+    EXPECT_EQ(folder.Tree(), std::vector<std::string>{"u.png=U"});
+    boxes_.seen.clear();
+
+    EXPECT_TRUE(PickFromContextMenu(*menuOf, undo));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(folder.Tree(), std::vector<std::string>{"u.txt=U"});
+    ASSERT_EQ(boxes_.seen.size(), 1u);
+    EXPECT_EQ(boxes_.seen[0].text, "撤销完毕！");
+    EXPECT_FALSE(PickFromContextMenu(*menuOf, undo));
+  }
 }
 
 }  // namespace

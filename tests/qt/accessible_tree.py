@@ -4,7 +4,7 @@
 Finds the program's window on the accessibility bus, prints its tree with
 roles, names, descriptions and label relations, and checks that the window
 is a window, and that the suffix box is named and labelled by "新后缀： ."
-and described by the hint below it, which also tells of pasting files.
+and described by the hint below it, which also tells of pasting files and of Ctrl+Z.
 Exits 1 when a check fails.
 """
 import os
@@ -17,7 +17,7 @@ from atspi_window import find_window  # noqa: E402
 
 CAPTION = "批量修改文件后缀"
 NAME_LABEL = "新后缀： ."
-HINT = "把文件框选后拖入本窗口，即可修改为上面的后缀，或复制文件后在本窗口按 Ctrl+V。"
+HINT = "把文件框选后拖入本窗口，即可修改为上面的后缀，或复制文件后在本窗口按 Ctrl+V。按 Ctrl+Z 撤销上次改名。"
 
 
 

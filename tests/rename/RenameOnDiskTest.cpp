@@ -72,6 +72,26 @@ const std::vector<DiskCase> kCases = {
 const testing::ScopedLeadBytes systemLeadBytes(SystemLeadBytes());
 #endif
 
+// The identity that the undo checks follows the entry, file or folder,
+// from name to name, and no two entries share it.
+TEST(EntryIdentityOnDisk, FollowsTheEntryNotItsName) {
+  TempFolder folder;
+  folder.Lay({"a.txt=A", "b.txt=B", "d.x/"});
+  NativeFileSystem files;
+  const auto file = files.Identity(folder.Path("a.txt").c_str());
+  const auto other = files.Identity(folder.Path("b.txt").c_str());
+  const auto dir = files.Identity(folder.Path("d.x").c_str());
+  ASSERT_TRUE(file && other && dir);
+  EXPECT_NE(file, other);
+  EXPECT_NE(file, dir);
+
+  ASSERT_EQ(files.RenameFile(folder.Path("a.txt").c_str(), folder.Path("a.png").c_str()).status, MoveStatus::Moved);
+  ASSERT_EQ(files.RenameFile(folder.Path("d.x").c_str(), folder.Path("d.png").c_str()).status, MoveStatus::Moved);
+  EXPECT_EQ(files.Identity(folder.Path("a.png").c_str()), file);
+  EXPECT_EQ(files.Identity(folder.Path("d.png").c_str()), dir);
+  EXPECT_EQ(files.Identity(folder.Path("a.txt").c_str()), std::nullopt);
+}
+
 TEST(RenameOnDisk, RenamesRealFilesAndFolders) {
   for (const DiskCase& c : kCases) {
     SCOPED_TRACE(c.name);

@@ -38,6 +38,29 @@ TEST(WindowKeys, OnlyPlainEscTabEnterAndF1AreTheWindows) {
   }
 }
 
+// Ctrl+Z is the window's undo only while the undo claims it; otherwise the
+// box's undo of typing gets it, as do the other chords with Z.
+TEST(WindowKeys, CtrlZIsTheWindowsUndoOnlyWhileItClaimsTheKey) {
+  const struct {
+    const char* what;
+    KeyPress press;
+    bool undoClaims;
+    KeyAction expected;
+  } cases[] = {
+      {"Ctrl+Z claimed", {Key::Z, true}, true, KeyAction::UndoBatch},
+      {"Ctrl+Z not claimed: the box's undo", {Key::Z, true}, false, KeyAction::PassOn},
+      {"Ctrl+Shift+Z", {Key::Z, true, true}, true, KeyAction::PassOn},
+      {"Ctrl+Alt+Z", {Key::Z, true, false, true}, true, KeyAction::PassOn},
+      {"Z typed", {Key::Z}, true, KeyAction::PassOn},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(WindowKeyAction(c.press, false, true, c.undoClaims), c.expected);
+  }
+  const KeyOutcome outcome = WindowKeyOutcome(MainWindowDescription(), {Key::Z, true}, false, 0, true);
+  EXPECT_TRUE(outcome.taken && outcome.undoBatch);
+}
+
 TEST(Focus, TheSuffixBoxIsTheMainWindowsOnlyStop) {
   const WindowDescription main = MainWindowDescription();
   EXPECT_EQ(FocusCycle(main), std::vector<ComponentId>{kSuffixBoxId});

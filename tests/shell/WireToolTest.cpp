@@ -83,5 +83,36 @@ TEST(WireTool, ADropRenamesWithTheEditBoxTextAndShowsTheNotice) {
   EXPECT_EQ(p.notice.captions, Log{"信息："});
 }
 
+// The window's undo: from the window's loop, as a drop's renames are, so
+// that a drop waits for it; and only once.
+TEST(WireTool, TheUndoCommandTakesTheLastDropBackOnce) {
+  Program p;
+  testing::TempFolder folder;
+  folder.MakeFile("a.txt", "a");
+  folder.MakeFolder("dir.old");
+  EXPECT_FALSE(p.shell.StateOf(kMainWindowId, WindowCommand::UndoBatch).enabled);  // nothing yet
+
+  testing::ScriptedData data({folder.Path("a.txt"), folder.Path("dir.old")});
+  DropEffects effect = kEffectCopy;
+  p.Target().DragEnter(data, 0, effect);
+  p.Target().Drop(data, 0, effect);
+  p.shell.RunPendingWork();
+  ASSERT_EQ(folder.Tree(), (Log{"a.png=a", "dir.png/"}));
+  const CommandState state = p.shell.StateOf(kMainWindowId, WindowCommand::UndoBatch);
+  EXPECT_TRUE(state.enabled && state.claimsKey);  // the fake box still holds "png"
+
+  p.log.clear();
+  p.shell.RunCommand(kMainWindowId, WindowCommand::UndoBatch);
+  EXPECT_TRUE(p.shell.Busy());  // queued: a drag now is turned away
+  EXPECT_EQ(folder.Tree(), (Log{"a.png=a", "dir.png/"}));
+  p.shell.RunPendingWork();
+  EXPECT_EQ(folder.Tree(), (Log{"a.txt=a", "dir.old/"}));
+  EXPECT_EQ(p.log, Log{"撤销完毕！"});
+
+  p.shell.RunCommand(kMainWindowId, WindowCommand::UndoBatch);
+  EXPECT_FALSE(p.shell.Busy());
+  EXPECT_FALSE(p.shell.StateOf(kMainWindowId, WindowCommand::UndoBatch).enabled);
+}
+
 }  // namespace
 }  // namespace batch

@@ -4,6 +4,7 @@
 //   desktop-probe.exe DESKTOP shown TITLE [X Y]  a visible top-level window
 //                                                of that title (at that
 //                                                screen point)
+//   desktop-probe.exe DESKTOP menu-shown         a menu open
 //   desktop-probe.exe DESKTOP files-copied       files on the clipboard
 
 #include <windows.h>
@@ -37,6 +38,10 @@ int main() {
   const std::wstring_view question = arguments[2];
   if (question == L"shown" && (count == 4 || count == 6)) {
     return Shown(arguments[3], count == 6 ? arguments[4] : nullptr, count == 6 ? arguments[5] : nullptr) ? 0 : 1;
+  }
+  if (question == L"menu-shown" && count == 3) {
+    const HWND menu = FindWindowW(L"#32768", nullptr);  // the class of every popup menu
+    return menu != nullptr && IsWindowVisible(menu) ? 0 : 1;
   }
   if (question == L"files-copied" && count == 3) return IsClipboardFormatAvailable(CF_HDROP) ? 0 : 1;
   return 2;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "tests/support/DiskDrop.h"
 
+#include "rename/UndoLastBatch.h"
 #include "tests/support/NativeFileSystem.h"
 #include "shell/drop/FileListText.h"
 #include "tests/support/RenameFakes.h"
@@ -8,19 +9,26 @@
 namespace batch::testing {
 
 std::vector<std::string> Drop(const TempFolder& folder, const std::vector<std::string>& dropped,
-                              const std::string& suffix) {
+                              const std::string& suffix, UndoRecord* record) {
   NativeFileSystem files;
-  return Drop(folder.Root(), dropped, suffix, files);
+  return Drop(folder.Root(), dropped, suffix, files, record);
 }
 
 std::vector<std::string> Drop(const std::string& root, const std::vector<std::string>& dropped,
-                              const std::string& suffix, FileSystem& files) {
+                              const std::string& suffix, FileSystem& files, UndoRecord* record) {
   std::vector<Text> paths;
   for (const std::string& name : dropped) paths.push_back(Text::FromBytes(TempFolder::PathIn(root, name)));
   TypedSuffix typed(suffix);
   RecordedNotices notices;
-  RenameDroppedFiles(FileListText(paths), {files, typed, notices, kNativePaths});
+  RenameDroppedFiles(FileListText(paths), {files, typed, notices, kNativePaths, nullptr, nullptr, record});
   return notices.Texts();
+}
+
+std::string Undo(UndoRecord& record) {
+  NativeFileSystem files;
+  RecordedNotices notices;
+  UndoLastBatch(record, {files, notices, kNativePaths});
+  return notices.Texts().empty() ? "" : notices.Texts().back();
 }
 
 }  // namespace batch::testing

@@ -9,10 +9,13 @@
 #include <windows.h>
 #include <shlobj.h>
 
+#include <initializer_list>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "platform/win32/Win32UndoMenu.h"
 #include "tests/support/DragOntoTool.h"
 #include "tests/support/ToolSuite.h"
 #include "tests/support/TempFolder.h"
@@ -28,6 +31,7 @@ using testing::RunningTool;
 using testing::TempFolder;
 
 constexpr const char* kDone = "改名完毕！";
+constexpr const char* kUndoDone = "撤销完毕！";
 constexpr const char* kSeal = "\xD5\x5C";  // 誠: its second byte is a backslash
 constexpr DWORD kCopy = DROPEFFECT_COPY, kMove = DROPEFFECT_MOVE, kLink = DROPEFFECT_LINK;
 
@@ -140,20 +144,28 @@ TEST_F(DropOntoTool, NamesEachPathItCouldNotRenameAndWhy) {
   EXPECT_EQ(folder.Tree(), (std::vector<std::string>{"held.txt=held", "ok.png=ok"}));
 }
 
-// Ctrl+V as the user presses it, into the tool's suffix box once the window
-// is in front with the box in focus.
-void PressCtrlV(const RunningTool& tool) {
+// Keys as the user presses them, through the system's input queue, into the
+// tool's suffix box once the window is in front with the box in focus.
+void PressKeys(const RunningTool& tool, std::initializer_list<std::pair<WORD, bool>> keys) {
   SetForegroundWindow(tool.Window());
   ASSERT_TRUE(testing::WaitUntil([&] {
     GUITHREADINFO focus{sizeof focus};
     return GetGUIThreadInfo(GetWindowThreadProcessId(tool.Window(), nullptr), &focus) &&
            focus.hwndFocus == tool.Control("Edit");
   })) << "the suffix box never had the focus";
-  keybd_event(VK_CONTROL, 0, 0, 0);
-  keybd_event('V', 0, 0, 0);
-  keybd_event('V', 0, KEYEVENTF_KEYUP, 0);
-  keybd_event(VK_CONTROL, 0, KEYEVENTF_KEYUP, 0);
+  for (const auto& [key, down] : keys) {
+    INPUT input{};
+    input.type = INPUT_KEYBOARD;
+    input.ki.wVk = key;
+    input.ki.dwFlags = down ? 0 : KEYEVENTF_KEYUP;
+    SendInput(1, &input, sizeof input);
+  }
 }
+
+void PressCtrlAnd(const RunningTool& tool, WORD key) {
+  PressKeys(tool, {{VK_CONTROL, true}, {key, true}, {key, false}, {VK_CONTROL, false}});
+}
+void PressCtrlV(const RunningTool& tool) { PressCtrlAnd(tool, 'V'); }
 
 TEST_F(DropOntoTool, FilesCopiedOrCutInExplorerArePastedWithCtrlVAndRenamedInPlace) {
   OleInitialize(nullptr);
@@ -204,6 +216,94 @@ TEST_F(DropOntoTool, RefusesASuffixThatWouldMoveFilesIntoTheFolderBeside) {
   EXPECT_EQ(seen.notice, "改名完毕！\r\n其中 1 个未能改名。\r\n\r\n" + folder.Path("a.txt") +
                              "：新后缀不能含有路径分隔符");
   EXPECT_EQ(folder.Tree(), (std::vector<std::string>{"a.txt=a", "a/"}));
+}
+
+// Ctrl+Z takes the last drop back: names and contents as they were, the
+// folder with what it holds; then a second Ctrl+Z does nothing at all.
+TEST_F(DropOntoTool, CtrlZTakesTheLastDropBackOnce) {
+  TempFolder folder;
+  const std::vector<std::string> before = {"a.txt=A", "b.doc=B", "c.png=P", "c.txt=C", "dir.old/", "dir.old/in=I"};
+  folder.Lay(before);
+  tool->TypeIntoEditBox("png");
+  EXPECT_EQ(DropFiles(folder, {"a.txt", "b.doc", "dir.old", "c.txt"}).notice, std::optional<std::string>(kDone));
+  EXPECT_EQ(folder.Tree(),
+            (std::vector<std::string>{"a.png=A", "b.png=B", "c..png=C", "c.png=P", "dir.png/", "dir.png/in=I"}));
+
+  PressCtrlAnd(*tool, 'Z');
+  EXPECT_EQ(tool->WaitForBox(kNoticeCaption), std::optional<std::string>(kUndoDone));
+  tool->DismissBox(kNoticeCaption);
+  EXPECT_EQ(folder.Tree(), before);
+
+  // The second Ctrl+Z is handled before the key typed after it shows.
+  PressCtrlAnd(*tool, 'Z');
+  PressKeys(*tool, {{VK_END, true}, {VK_END, false}, {'X', true}, {'X', false}});
+  EXPECT_TRUE(testing::WaitUntil([&] { return tool->EditBoxText() == "pngx"; })) << tool->EditBoxText();
+  EXPECT_FALSE(tool->BoxShown(kNoticeCaption));
+  EXPECT_EQ(folder.Tree(), before);
+}
+
+TEST_F(DropOntoTool, CtrlZTakesPastedFilesBack) {
+  OleInitialize(nullptr);
+  TempFolder folder;
+  folder.Lay({"f.txt=F"});
+  tool->TypeIntoEditBox("png");
+  IDataObject* data = testing::NewCopiedFilesData({folder.Path("f.txt")}, kCopy);
+  ASSERT_EQ(OleSetClipboard(data), S_OK);
+  ASSERT_EQ(OleFlushClipboard(), S_OK);
+  data->Release();
+  PressCtrlV(*tool);
+  EXPECT_EQ(tool->WaitForBox(kNoticeCaption), std::optional<std::string>(kDone));
+  tool->DismissBox(kNoticeCaption);
+  EXPECT_EQ(folder.Tree(), (std::vector<std::string>{"f.png=F"}));
+
+  PressCtrlAnd(*tool, 'Z');
+  EXPECT_EQ(tool->WaitForBox(kNoticeCaption), std::optional<std::string>(kUndoDone));
+  tool->DismissBox(kNoticeCaption);
+  EXPECT_EQ(folder.Tree(), (std::vector<std::string>{"f.txt=F"}));
+  OleSetClipboard(nullptr);
+  OleUninitialize();
+}
+
+// A name made anew outside the tool is never moved over: both stay, and the
+// box names the path left.
+TEST_F(DropOntoTool, CtrlZLeavesAnEntryWhoseOldNameIsTakenAgain) {
+  TempFolder folder;
+  folder.Lay({"d.txt=D"});
+  tool->TypeIntoEditBox("png");
+  EXPECT_EQ(DropFiles(folder, {"d.txt"}).notice, std::optional<std::string>(kDone));
+  folder.MakeFile("d.txt", "N");
+  PressCtrlAnd(*tool, 'Z');
+  EXPECT_EQ(tool->WaitForBox(kNoticeCaption),
+            std::optional<std::string>(std::string(kUndoDone) + "\r\n其中 1 个未能改名。\r\n\r\n" +
+                                       folder.Path("d.png") + "：原名称已被占用"));
+  tool->DismissBox(kNoticeCaption);
+  EXPECT_EQ(folder.Tree(), (std::vector<std::string>{"d.png=D", "d.txt=N"}));
+}
+
+// The system menu's item runs the same undo, whatever the box holds.
+TEST_F(DropOntoTool, TheSystemMenuItemTakesTheLastDropBack) {
+  TempFolder folder;
+  folder.Lay({"g.txt=G"});
+  tool->TypeIntoEditBox("png");
+  EXPECT_EQ(DropFiles(folder, {"g.txt"}).notice, std::optional<std::string>(kDone));
+  tool->TypeIntoEditBox("jpg");
+  PostMessageA(tool->Window(), WM_SYSCOMMAND, kUndoBatchCommand, 0);
+  EXPECT_EQ(tool->WaitForBox(kNoticeCaption), std::optional<std::string>(kUndoDone));
+  tool->DismissBox(kNoticeCaption);
+  EXPECT_EQ(folder.Tree(), (std::vector<std::string>{"g.txt=G"}));
+}
+
+// Typed over after a drop, Ctrl+Z is the box's own undo of typing.
+TEST_F(DropOntoTool, CtrlZAfterTypingUndoesTheTypingAndLeavesTheFiles) {
+  TempFolder folder;
+  folder.Lay({"e.txt=E"});
+  tool->TypeIntoEditBox("png");
+  EXPECT_EQ(DropFiles(folder, {"e.txt"}).notice, std::optional<std::string>(kDone));
+  tool->TypeIntoEditBox("jpg");
+  PressCtrlAnd(*tool, 'Z');
+  EXPECT_TRUE(testing::WaitUntil([&] { return tool->EditBoxText() != "jpg"; })) << "the typing stayed";
+  EXPECT_FALSE(tool->BoxShown(kNoticeCaption));
+  EXPECT_EQ(folder.Tree(), (std::vector<std::string>{"e.png=E"}));
 }
 
 }  // namespace

@@ -1,0 +1,52 @@
+// SPDX-License-Identifier: MIT
+#include "rename/UndoLastBatch.h"
+
+#include "rename/CompletionText.h"
+
+namespace batch {
+namespace {
+
+struct Refusal {
+  const char* reason = nullptr;  // the tool's own words, if it refused
+  MoveResult move = {};          // otherwise what the move made of it
+};
+
+// Moves one entry back from its new name to its old one, never over another
+// entry, and only while the new name still holds the entry recorded.
+Refusal MoveBack(const UndoRecord::Entry& entry, FileSystem& files, PathRule paths) {
+  const std::optional<EntryIdentity> now = files.Identity(entry.newName);
+  if (!now) return {kNewNameGone};
+  if (now != entry.identity) return {kNewNameHoldsAnother};
+  // Back from a change of letter case alone, the old name is the entry itself.
+  const bool ontoItself = EqualIgnoringAsciiCase(entry.oldName.View(), entry.newName.View(), paths.characters) &&
+                          (paths.namesIgnoreAsciiCase || files.SameEntry(entry.newName, entry.oldName));
+  if (!ontoItself && files.FileExists(entry.oldName)) return {kOldNameTaken};
+  MoveResult move = files.RenameFile(entry.newName, entry.oldName);
+  if (move.status == MoveStatus::TargetTaken) return {kOldNameTaken};
+  return {nullptr, std::move(move)};
+}
+
+}  // namespace
+
+void UndoLastBatch(UndoRecord& record, const UndoContext& context) {
+  FailureList left;
+  auto stopAsked = [&] { return context.stop != nullptr && context.stop->Requested(); };
+  const std::int64_t total = record.Count();
+  for (std::int64_t i = total - 1; i >= 0 && !stopAsked(); --i) {
+    const UndoRecord::Entry entry = record.At(i);
+    const Refusal refusal = MoveBack(entry, context.files, context.paths);
+    if (refusal.reason != nullptr) {
+      left.Add(entry.newName, refusal.reason, TextCoding::Own);
+    } else if (refusal.move.status == MoveStatus::Failed) {
+      left.Add(entry.newName, refusal.move.reason, refusal.move.reasonCoding);
+    }
+    if (context.pace != nullptr) context.pace->Reached(total - i, total);
+  }
+  record.Clear();
+
+  if (context.pace != nullptr) context.pace->Finished();
+  if (stopAsked()) return;  // the program is ending: nobody is left to read it
+  context.notice.Show(CompletionText(left, kUndoDone), kCompletionCaption);
+}
+
+}  // namespace batch

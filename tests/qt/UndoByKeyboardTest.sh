@@ -1,0 +1,117 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# Ctrl+Z typed into the real program (xdotool) takes the last drop or paste
+# back: after a drag from a native X11 source (xdnd-drag) and after files
+# pasted from the clipboard. Names and contents come back; a second Ctrl+Z
+# does nothing; a name taken meanwhile is left and named in the box; and
+# once the user has typed over the suffix, Ctrl+Z is the box's undo of typing.
+#   UndoByKeyboardTest.sh PROGRAM XDND-DRAG
+set -euo pipefail
+program=$1 drag=$2
+
+WITH_SESSION_BUS=1 . "$(dirname "$0")/../../scripts/lib/private-display.sh"
+
+work=$(mktemp -d)
+pids=()
+trap 'kill "${pids[@]}" 2>/dev/null || true; wait; rm -rf "$work"' EXIT
+export HOME=$work/home XDG_RUNTIME_DIR=$work/runtime
+mkdir -p "$HOME"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+
+. "$(dirname "$0")/../../scripts/lib/wait-for-state.sh"
+# Every entry with what it holds: "name=content" or "name/".
+holdings() {
+  (cd "$1" && for entry in $(ls | LC_ALL=C sort); do
+     if [ -d "$entry" ]; then printf '%s/ ' "$entry"; else printf '%s=%s ' "$entry" "$(cat "$entry")"; fi
+   done)
+}
+expect_holdings() { [ "$(holdings "$1")" = "$2" ] || fail "$3: $(holdings "$1")"; }
+has_focus() { [ "$(xdotool getwindowfocus)" = "$tool" ]; }
+focus_tool() {
+  xdotool windowfocus --sync "$tool"
+  wait_until 10 has_focus || fail "the tool never had the focus"
+}
+# The box that a drop, a paste or an undo ends with: its text, as a screen
+# reader reads it, then answered with Enter.
+answer_box() {
+  wait_until 30 box_shown || fail "no box after $1"
+  read_box() { box_text=$(/usr/bin/python3 "$(dirname "$0")/box_text.py") && [ "$box_text" != "${box_text#*完毕}" ]; }
+  wait_until 10 read_box || fail "the box after $1 could not be read"
+  xdotool key Return
+  wait_until 10 box_gone || fail "the box stays up"
+}
+# What the suffix box holds, read through the clipboard.
+suffix_box() { xdotool key ctrl+a ctrl+c; xclip -selection clipboard -o; }
+undo_key() { focus_tool; xdotool key ctrl+z; answer_box "Ctrl+Z"; }
+paste_files() {
+  printf 'copy\nfile://%s' "$1" >"$work/copied.list"
+  xclip -quiet -selection clipboard -t x-special/gnome-copied-files -i "$work/copied.list" 2>/dev/null &
+  offering=$!
+  offered() { xclip -selection clipboard -o -t TARGETS 2>/dev/null | grep -qx x-special/gnome-copied-files; }
+  wait_until 10 offered || fail "the clipboard owner never offered its files"
+  focus_tool
+  xdotool key ctrl+v
+  answer_box "Ctrl+V"
+  kill "$offering" 2>/dev/null || true
+}
+
+QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" 2>/dev/null &
+pids+=($!)
+tool=$(timeout 30 xdotool search --sync --onlyvisible --name '批量修改文件后缀' | head -1)
+eval "$(xdotool getwindowgeometry --shell "$tool")"
+at=$((X + 300)),$((Y + 75))  # on the hint below the suffix box
+focus_tool
+xdotool type png
+
+# A drag of three files and a folder, one of them beside an undropped c.png.
+d=$work/drag
+mkdir -p "$d/dir.old"
+printf A >"$d/a.txt"; printf B >"$d/b.doc"; printf C >"$d/c.txt"; printf P >"$d/c.png"; printf I >"$d/dir.old/in"
+before=$(holdings "$d")
+"$drag" --timeout 10 --at "$at" "$d/a.txt" "$d/b.doc" "$d/dir.old" "$d/c.txt" >/dev/null
+answer_box "the drag"
+expect_holdings "$d" "a.png=A b.png=B c..png=C c.png=P dir.png/ " "after the drag"
+undo_key
+[ "$box_text" != "${box_text#*撤销完毕！}" ] || fail "the undo's box says: $box_text"
+expect_holdings "$d" "$before" "after Ctrl+Z"
+[ "$(cat "$d/dir.old/in")" = I ] || fail "the folder lost what it held"
+echo "Ctrl+Z after a drag: $(holdings "$d")"
+
+# A second Ctrl+Z renames nothing and leaves the box as it is.
+xdotool key ctrl+z
+[ "$(suffix_box)" = png ] || fail "a second Ctrl+Z changed the suffix box"
+box_gone || fail "a second Ctrl+Z showed a box"
+expect_holdings "$d" "$before" "after a second Ctrl+Z"
+
+# A paste, taken back.
+p=$work/paste
+mkdir "$p"
+printf F >"$p/f.txt"
+paste_files "$p/f.txt"
+expect_holdings "$p" "f.png=F " "after the paste"
+undo_key
+expect_holdings "$p" "f.txt=F " "after Ctrl+Z of the paste"
+echo "Ctrl+Z after a paste: $(holdings "$p")"
+
+# d.txt made anew outside the tool after d.txt became d.png: both stay.
+printf D >"$p/d.txt"
+paste_files "$p/d.txt"
+printf N >"$p/d.txt"
+undo_key
+expect_holdings "$p" "d.png=D d.txt=N f.txt=F " "after Ctrl+Z with d.txt taken again"
+[ "$box_text" != "${box_text#*d.png：}" ] || fail "the box does not name d.png: $box_text"
+echo "Ctrl+Z with the old name taken: $(holdings "$p"), the box names d.png"
+
+# Typed over after the paste: Ctrl+Z is the box's own undo, and e.png stays.
+printf E >"$p/e.txt"
+paste_files "$p/e.txt"
+focus_tool
+xdotool key ctrl+a type jpg
+xdotool key ctrl+z
+[ "$(suffix_box)" != jpg ] || fail "Ctrl+Z did not undo the typing"
+box_gone || fail "Ctrl+Z after typing showed a box"
+expect_holdings "$p" "d.png=D d.txt=N e.png=E f.txt=F " "after typing and Ctrl+Z"
+echo "Ctrl+Z after typing: the box's undo, $(holdings "$p")"
+
+xdotool key Escape
+wait "${pids[0]}" || fail "exit code $?"

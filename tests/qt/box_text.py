@@ -1,0 +1,22 @@
+# SPDX-License-Identifier: MIT
+"""Prints the text of the program's box "信息：" as a screen reader reads it
+(the names of its labels, through AT-SPI). Exits 1 when no box is up."""
+import sys
+
+import pyatspi
+
+
+def texts(node):
+    if node.getRole() == pyatspi.ROLE_LABEL and node.name:
+        yield node.name
+    for child in node:
+        if child is not None:
+            yield from texts(child)
+
+
+for app in pyatspi.Registry.getDesktop(0):
+    for window in app or []:
+        if window is not None and window.name == "信息：":
+            print("\n".join(texts(window)))
+            sys.exit(0)
+sys.exit(1)

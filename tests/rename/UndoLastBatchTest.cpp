@@ -1,0 +1,260 @@
+// SPDX-License-Identifier: MIT
+// The record of a batch and its undo, against an in-memory file system that
+// knows each entry by a number of its own, as a disk knows it by its inode.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "rename/UndoLastBatch.h"
+#include "tests/support/RenameFakes.h"
+#include "tool/BatchUndo.h"
+
+namespace batch {
+namespace {
+
+using testing::RecordedNotices;
+using testing::TypedSuffix;
+using Names = std::vector<std::string>;
+
+// Entries by name, each with its own number. Where names ignore case, a name
+// finds its entry under any spelling. Paths in `locked` refuse to move.
+class NumberedFiles final : public FileSystem {
+ public:
+  explicit NumberedFiles(const Names& names, bool ignoreCase = false) : ignoreCase_(ignoreCase) {
+    for (const std::string& name : names) Create(name);
+  }
+
+  void Create(const std::string& name) { entries_[name] = ++lastNumber_; }
+  void Remove(const std::string& name) { entries_.erase(Find(name)); }
+
+  bool FileExists(TextRef path) override { return Find(path.View()) != entries_.end(); }
+  bool SameEntry(TextRef a, TextRef b) override {
+    const auto one = Find(a.View()), other = Find(b.View());
+    return one != entries_.end() && one == other;
+  }
+  MoveResult RenameFile(TextRef from, TextRef to) override {
+    moves.push_back(std::string(from.View()) + " -> " + std::string(to.View()));
+    const auto source = Find(from.View()), target = Find(to.View());
+    if (target != entries_.end() && target != source) return {MoveStatus::TargetTaken, {}};
+    if (source == entries_.end() || locked.count(source->first)) return {MoveStatus::Failed, Text::FromBytes("locked")};
+    const int number = source->second;
+    entries_.erase(source);
+    entries_[std::string(to.View())] = number;
+    return {MoveStatus::Moved, {}};
+  }
+  std::optional<EntryIdentity> Identity(TextRef path) override {
+    const auto found = Find(path.View());
+    if (found == entries_.end()) return std::nullopt;
+    return EntryIdentity{1, static_cast<std::uint64_t>(found->second)};
+  }
+
+  Names Listing() const {
+    Names names;
+    for (const auto& [name, number] : entries_) names.push_back(name);
+    return names;
+  }
+  Names moves;
+  std::map<std::string, int> locked;
+
+ private:
+  std::map<std::string, int>::iterator Find(std::string_view name) {
+    return std::find_if(entries_.begin(), entries_.end(), [&](const auto& entry) {
+      return ignoreCase_ ? std::equal(name.begin(), name.end(), entry.first.begin(), entry.first.end(),
+                                      [](char a, char b) { return std::tolower(a) == std::tolower(b); })
+                         : entry.first == name;
+    });
+  }
+
+  std::map<std::string, int> entries_;
+  bool ignoreCase_;
+  int lastNumber_ = 0;
+};
+
+class StopAfter final : public DropStop {
+ public:
+  explicit StopAfter(const Names& moves, std::size_t count) : moves_(moves), count_(count) {}
+  bool Requested() const override { return moves_.size() >= count_; }
+
+ private:
+  const Names& moves_;
+  std::size_t count_;
+};
+
+struct Batch {
+  explicit Batch(const Names& names, bool ignoreCase = false) : files(names, ignoreCase) {}
+
+  void Drop(const std::string& list, const std::string& suffix = "png") {
+    TypedSuffix typed(suffix);
+    RenameDroppedFiles(list.c_str(), {files, typed, notices, kPosixPaths, nullptr, nullptr, &record});
+  }
+  void Undo(PathRule paths = kPosixPaths, const DropStop* stop = nullptr) {
+    files.moves.clear();
+    UndoLastBatch(record, {files, notices, paths, nullptr, stop});
+  }
+
+  NumberedFiles files;
+  UndoRecord record;
+  RecordedNotices notices;
+};
+
+// The issue's own batch: three files and a folder, one of them beside an
+// undropped name that sends it down a dot chain.
+TEST(UndoLastBatch, PutsBackEveryNameLastFirstAndSaysSo) {
+  const Names before = {"/d/a.txt", "/d/b.doc", "/d/c.png", "/d/c.txt", "/d/dir.old"};
+  Batch b(before);
+  b.Drop("/d/a.txt\r\n/d/b.doc\r\n/d/dir.old\r\n/d/c.txt\r\n");
+  EXPECT_EQ(b.files.Listing(), (Names{"/d/a.png", "/d/b.png", "/d/c..png", "/d/c.png", "/d/dir.png"}));
+  ASSERT_EQ(b.record.Count(), 4);
+
+  b.Undo();
+  EXPECT_EQ(b.files.Listing(), before);
+  EXPECT_EQ(b.files.moves, (Names{"/d/c..png -> /d/c.txt", "/d/dir.png -> /d/dir.old", "/d/b.png -> /d/b.doc",
+                                  "/d/a.png -> /d/a.txt"}));
+  EXPECT_EQ(b.notices.Texts().back(), "撤销完毕！");
+  EXPECT_EQ(b.notices.captions.back(), "信息：");
+
+  // Taken back once: the record is spent, and a second undo moves nothing.
+  EXPECT_EQ(b.record.Count(), 0);
+  b.Undo();
+  EXPECT_TRUE(b.files.moves.empty());
+}
+
+// An entry goes back only from the entry the batch made, and only to a free
+// name; whatever else is left where it is and named with its reason.
+TEST(UndoLastBatch, LeavesWhatChangedSinceAndNamesIt) {
+  const struct {
+    const char* what;
+    void (*meanwhile)(NumberedFiles&);
+    Names after;
+    const char* reason;
+  } cases[] = {
+      {"old name taken again", [](NumberedFiles& f) { f.Create("/d/d.txt"); },
+       {"/d/d.png", "/d/d.txt"}, kOldNameTaken},
+      {"new name gone", [](NumberedFiles& f) { f.Remove("/d/d.png"); }, {}, kNewNameGone},
+      {"new name holds another file", [](NumberedFiles& f) { f.Remove("/d/d.png"), f.Create("/d/d.png"); },
+       {"/d/d.png"}, kNewNameHoldsAnother},
+      {"the move refused", [](NumberedFiles& f) { f.locked["/d/d.png"] = 1; }, {"/d/d.png"}, "locked"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Batch b({"/d/d.txt", "/d/e.txt"});
+    b.Drop("/d/d.txt\r\n/d/e.txt\r\n");
+    c.meanwhile(b.files);
+    b.Undo();
+    Names after = c.after;
+    after.push_back("/d/e.txt");  // the other entry of the batch goes back all the same
+    std::sort(after.begin(), after.end());
+    EXPECT_EQ(b.files.Listing(), after);
+    EXPECT_EQ(b.notices.Texts().back(),
+              std::string("撤销完毕！\r\n其中 1 个未能改名。\r\n\r\n/d/d.png：") + c.reason);
+  }
+}
+
+// Where names ignore case, a change of case alone goes back onto itself.
+TEST(UndoLastBatch, ChangesOfCaseAloneGoBack) {
+  for (const PathRule paths : {kWindowsPaths, kPosixPaths}) {
+    Batch b({"/d/a.PNG"}, true);
+    b.Drop("/d/a.PNG");
+    EXPECT_EQ(b.files.Listing(), Names{"/d/a.png"});
+    b.Undo(paths);
+    EXPECT_EQ(b.files.Listing(), Names{"/d/a.PNG"});
+    EXPECT_EQ(b.notices.Texts().back(), "撤销完毕！");
+  }
+}
+
+TEST(UndoLastBatch, AStopEndsItBetweenEntriesWithoutABox) {
+  Batch b({"/d/a.txt", "/d/b.txt", "/d/c.txt"});
+  b.Drop("/d/a.txt\r\n/d/b.txt\r\n/d/c.txt\r\n");
+  const StopAfter stop(b.files.moves, 1);
+  const auto shown = b.notices.Texts().size();
+  b.Undo(kPosixPaths, &stop);
+  EXPECT_EQ(b.files.Listing(), (Names{"/d/a.png", "/d/b.png", "/d/c.txt"}));
+  EXPECT_EQ(b.notices.Texts().size(), shown);
+}
+
+// The record keeps each old path once, and the new name as its shape.
+TEST(UndoRecord, RebuildsEveryNewNameTheWalkMakes) {
+  const struct {
+    const char* oldName;
+    const char* newName;
+    const char* suffix;
+  } cases[] = {
+      {"/d/a.txt", "/d/a.png", "png"},        {"/d/a.txt", "/d/a...png", "png"},
+      {"/d/b", "/d/b.png", "png"},            {"/d.x/f", "/d.x/f..png", "png"},
+      {"/d/a.txt", "/d/a.", ""},              {"/d/a..", "/d/a...", ""},
+      {"/d/a.PNG", "/d/a.png", "png"},        {"/d/c.txt", "/d/c..png", "png"},
+      {"C:\\d\\a.txt", "C:\\d\\a..jpg", "jpg"}, {"/d/a.txt", "/d/a...png", ".png"},
+  };
+  UndoRecord record;
+  record.Begin("png");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.newName);
+    record.Begin(c.suffix);
+    ASSERT_TRUE(record.Add(c.oldName, c.newName, EntryIdentity{7, 9, 11}));
+    const UndoRecord::Entry entry = record.At(0);
+    EXPECT_EQ(entry.oldName.View(), c.oldName);
+    EXPECT_EQ(entry.newName.View(), c.newName);
+    EXPECT_EQ(entry.identity, (EntryIdentity{7, 9, 11}));
+  }
+  // Not a name the walk makes: refused rather than kept wrong.
+  record.Begin("png");
+  EXPECT_FALSE(record.Add("/d/a.txt", "/e/a.png", EntryIdentity{}));
+  EXPECT_FALSE(record.Add("/d/a.txt", "/d/a.jpg", EntryIdentity{}));
+  EXPECT_EQ(record.Count(), 0);
+}
+
+TEST(UndoRecord, CostsNoMoreThanTheListAndAFixedPartPerEntry) {
+  constexpr int kEntries = 1000;
+  constexpr std::int64_t kFixedPerEntry = 40;
+  UndoRecord record;
+  record.Begin("png");
+  std::int64_t listBytes = 0;
+  for (int i = 0; i < kEntries; ++i) {
+    const std::string old = "/home/user/photos/holiday-" + std::to_string(i) + ".jpeg";
+    listBytes += static_cast<std::int64_t>(old.size()) + 2;  // and its CR LF
+    record.Add(old.c_str(), ("/home/user/photos/holiday-" + std::to_string(i) + ".png").c_str(), EntryIdentity{1, 2});
+  }
+  record.Finish();
+  EXPECT_LE(record.BytesHeld(), listBytes + kFixedPerEntry * kEntries);
+}
+
+// Ctrl+Z takes the batch back while the box holds the batch's suffix, and
+// is the box's own undo of typing once something else is typed there.
+TEST(BatchUndo, CtrlZIsTheBatchsUntilTheBoxIsTypedIn) {
+  BatchUndo undo;
+  EXPECT_FALSE(undo.State("png", false).claimsKey);  // no batch yet: the box's own undo
+
+  NumberedFiles files({"/d/e.txt"});
+  TypedSuffix typed("png");
+  RecordedNotices notices;
+  RenameDroppedFiles("/d/e.txt", {files, typed, notices, kPosixPaths, nullptr, nullptr, &undo.Record()});
+  const struct {
+    const char* box;
+    bool busy;
+    CommandState expected;
+  } cases[] = {
+      {"png", false, {true, true}},
+      {"jpg", false, {true, false}},  // typed over: Ctrl+Z undoes the typing
+      {"", false, {true, false}},
+      {"png", true, {false, true}},  // while a drop runs: nothing yet
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.box);
+    const CommandState state = undo.State(c.box, c.busy);
+    EXPECT_EQ(state.enabled, c.expected.enabled);
+    EXPECT_EQ(state.claimsKey, c.expected.claimsKey);
+  }
+
+  UndoLastBatch(undo.Record(), {files, notices, kPosixPaths});
+  const CommandState spent = undo.State("png", false);
+  EXPECT_FALSE(spent.enabled);   // nothing left to take back
+  EXPECT_TRUE(spent.claimsKey);  // and a second Ctrl+Z does nothing at all
+}
+
+}  // namespace
+}  // namespace batch
