@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "platform/qt/QtMessageBox.h"
 
+#include <QApplication>
 #include <QTextBoundaryFinder>
 #include <algorithm>
+
+#include "platform/qt/QtMainWindow.h"
 
 namespace batch {
 namespace {
@@ -29,12 +32,25 @@ QString WithLineBreakChances(const QString& text) {
   return shown;
 }
 
+// The program's window on screen, which the box belongs to, or nullptr.
+QWidget* ShownProgramWindow() {
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (dynamic_cast<QtMainWindow*>(window) != nullptr && window->isVisible()) return window;
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 void ShowMessageBox(QMessageBox::Icon icon, TextRef text, TextRef caption) {
   // CR LF is the line break of the portable texts; Qt breaks lines at LF.
   const QString body = QString::fromLocal8Bit(text.Bytes()).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-  QMessageBox box(icon, QString::fromLocal8Bit(caption.Bytes()), WithLineBreakChances(body), QMessageBox::Ok);
+  // A dialog of the program's window: transient for it, so that the window
+  // manager or compositor stands it over the window; its caption and a close
+  // button, and nothing to minimise or maximise.
+  QMessageBox box(icon, QString::fromLocal8Bit(caption.Bytes()), WithLineBreakChances(body), QMessageBox::Ok,
+                  ShownProgramWindow(),
+                  Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   box.exec();
 }
 
