@@ -2,6 +2,8 @@
 #include "platform/qt/QtMessageBox.h"
 
 #include <QApplication>
+#include <QGridLayout>
+#include <QSpacerItem>
 #include <QTextBoundaryFinder>
 #include <algorithm>
 
@@ -40,6 +42,18 @@ QWidget* ShownProgramWindow() {
   return nullptr;
 }
 
+// A box as narrow as "改名完毕！" leaves its caption bar no room for the
+// caption beside the icon and the buttons that the frame draws (Qt's own
+// frame on Wayland cuts it to nothing). A strut below the text widens it.
+void MakeRoomForCaption(QMessageBox& box) {
+  auto* grid = qobject_cast<QGridLayout*>(box.layout());
+  if (grid == nullptr) return;
+  constexpr int kFrameButtonsAndIcon = 160;
+  const int width = box.fontMetrics().horizontalAdvance(box.windowTitle()) + kFrameButtonsAndIcon;
+  grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Minimum), grid->rowCount(), 0, 1,
+                grid->columnCount());
+}
+
 }  // namespace
 
 void ShowMessageBox(QMessageBox::Icon icon, TextRef text, TextRef caption) {
@@ -51,6 +65,7 @@ void ShowMessageBox(QMessageBox::Icon icon, TextRef text, TextRef caption) {
   QMessageBox box(icon, QString::fromLocal8Bit(caption.Bytes()), WithLineBreakChances(body), QMessageBox::Ok,
                   ShownProgramWindow(),
                   Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+  MakeRoomForCaption(box);
   box.exec();
 }
 

@@ -21,7 +21,7 @@ mode=$1 program=$2
 here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
 pids=()
-trap 'kill "${pids[@]}" 2>/dev/null || true; stop_weston; rm -rf "$work"' EXIT
+trap 'end_processes "${pids[@]}"; stop_weston; rm -rf "$work"' EXIT
 . "$here/wait-for-state.sh"
 . "$here/wayland-session.sh"
 
@@ -90,7 +90,7 @@ input)
   echo "the box $box has the window $main_toplevel for its parent"
   wait_until 10 test "$(names "$work/paste")" = "a.png 照片 1.png " || fail "pasted: $(names "$work/paste")"
   echo "pasted and renamed: $(names "$work/paste")"
-  sleep 0.5  # for the picture: weston draws the box on its next frame
+  xdotool mousemove 1023 767 sleep 0.5  # for the picture: the pointer away, the box drawn
   import -window root "$work/box.png"
   [ -z "${WAYLAND_SHOTS:-}" ] || cp "$work/box.png" "$WAYLAND_SHOTS/linux-wayland.png"
   xdotool key Return
@@ -104,11 +104,19 @@ input)
   wait_until 30 test "$(shown_area ff0000 | cut -d' ' -f1)" -gt 100 ||
     fail "the drag source is not on the screen: $(cat "$work/drag.out")"
   read -r width height left top <<<"$(shown_area ff0000)"
-  xdotool mousemove $((left + width / 2)) $((top + height / 2)) mousedown 1
+  # weston may have put the source over the window: the drop goes to a
+  # corner of the window's client area that the source leaves free.
+  for corner in "20 75" "350 75" "20 8" "350 8" ""; do
+    [ -n "$corner" ] || fail "the drag source covers the window"
+    read -r drop_x drop_y <<<"$corner"
+    drop_x=$((client_x + drop_x)) drop_y=$((client_y + drop_y))
+    [ "$drop_x" -ge "$left" ] && [ "$drop_x" -lt $((left + width)) ] &&
+      [ "$drop_y" -ge "$top" ] && [ "$drop_y" -lt $((top + height)) ] || break
+  done
+  from_x=$((left + width / 2)) from_y=$((top + height / 2))
+  xdotool mousemove "$from_x" "$from_y" mousedown 1
   for step in 1 2 3 4 5 6 7 8; do
-    xdotool mousemove $((left + width / 2 + (client_x + 150 - left - width / 2) * step / 8)) \
-      $((top + height / 2 + (client_y + 75 - top - height / 2) * step / 8))
-    sleep 0.05
+    xdotool mousemove $((from_x + (drop_x - from_x) * step / 8)) $((from_y + (drop_y - from_y) * step / 8)) sleep 0.05
   done
   xdotool mouseup 1
   timeout 30 tail --pid="$drag_pid" -f /dev/null || fail "the drag did not end"

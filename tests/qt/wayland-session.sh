@@ -12,9 +12,18 @@
 weston_background=336699
 weston_pids=()
 
+# end_processes PID...: asks them to end, and makes them after 5 seconds.
+end_processes() {
+  [ "$#" -gt 0 ] || return 0
+  kill "$@" 2>/dev/null || true
+  local deadline=$((SECONDS + 5)) pid
+  for pid in "$@"; do
+    while kill -0 "$pid" 2>/dev/null && [ "$SECONDS" -lt "$deadline" ]; do sleep 0.05; done
+    kill -KILL "$pid" 2>/dev/null || true
+  done
+}
 stop_weston() {
-  [ "${#weston_pids[@]}" -eq 0 ] || kill "${weston_pids[@]}" 2>/dev/null || true
-  wait "${weston_pids[@]}" 2>/dev/null || true
+  end_processes "${weston_pids[@]}"
   weston_pids=()
 }
 
