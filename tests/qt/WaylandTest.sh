@@ -19,9 +19,9 @@
 set -euo pipefail
 mode=$1 program=$2
 here=$(cd "$(dirname "$0")" && pwd)
-work=$(mktemp -d)
+work=$(mktemp -d /tmp/wayland-test.XXXXXX)
 pids=()
-trap 'end_processes "${pids[@]}"; stop_weston; rm -rf "$work"' EXIT
+trap 'end_processes "${pids[@]}"; stop_weston; [ -n "${WAYLAND_KEEP:-}" ] || rm -rf "$work"' EXIT
 . "$here/wait-for-state.sh"
 . "$here/wayland-session.sh"
 
@@ -38,11 +38,15 @@ start_program() {
     head -1 | sed 's/\..*//')
   echo "the window is $main_toplevel, titled 批量修改文件后缀"
 }
+# expect_exit_code_0 PID WHAT: waits for a child of this script (killed after 30
+# seconds) and fails unless it ended with exit code 0.
 expect_exit_code_0() {
-  local code=0
-  timeout 30 tail --pid="$program_pid" -f /dev/null || fail "the program did not end"
-  wait "$program_pid" || code=$?
-  [ "$code" -eq 0 ] || fail "the program ended with exit code $code"
+  local code=0 watchdog
+  (sleep 30 && kill -KILL "$1") 2>/dev/null &
+  watchdog=$!
+  wait "$1" || code=$?
+  kill "$watchdog" 2>/dev/null || true
+  [ "$code" -eq 0 ] || fail "$2 ended with exit code $code"
 }
 
 case $mode in
@@ -54,7 +58,7 @@ window)
   echo "its least and greatest size: ($min and ($max"
   [ -n "$min" ] && [ "$min" = "$max" ] || fail "the window's size is not fixed"
   kill -TERM "$program_pid"
-  expect_exit_code_0
+  expect_exit_code_0 "$program_pid" "the program"
   ;;
 
 input)
@@ -66,9 +70,10 @@ input)
   printf c >"$work/drag/c.txt"
   printf d >"$work/drag/d%.txt"
   start_program
-  # weston draws the window once the program has drawn it.
-  wait_until 30 test "$(shown_area | cut -d' ' -f1)" -gt 300 || fail "the window is not on the screen"
-  read -r width height left top <<<"$(shown_area)"
+  # weston draws the window once the program has drawn it: Qt's frame and
+  # the window's face are one light grey.
+  wait_until 30 test "$(shown_area efefef | cut -d' ' -f1)" -gt 300 || fail "the window is not on the screen"
+  read -r width height left top <<<"$(shown_area efefef)"
   echo "the window with Qt's frame: ${width}x${height} at $left,$top"
   # Qt's frame: 3 pixels at the sides, a caption bar of 30.
   client_x=$((left + 3)) client_y=$((top + 30))
@@ -98,7 +103,8 @@ input)
 
   # A drag from a Wayland-native source, which is answered that nothing
   # moved: the renaming is the tool's.
-  QT_QPA_PLATFORM=wayland "$drag" --timeout 30 "$work/drag/c.txt" "$work/drag/d%.txt" >"$work/drag.out" 2>&1 &
+  QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client "$drag" --timeout 30 "$work/drag/c.txt" "$work/drag/d%.txt" \
+    >"$work/drag.out" 2>"$work/drag.log" &
   drag_pid=$!
   pids+=("$drag_pid")
   wait_until 30 test "$(shown_area ff0000 | cut -d' ' -f1)" -gt 100 ||
@@ -114,13 +120,20 @@ input)
       [ "$drop_y" -ge "$top" ] && [ "$drop_y" -lt $((top + height)) ] || break
   done
   from_x=$((left + width / 2)) from_y=$((top + height / 2))
-  xdotool mousemove "$from_x" "$from_y" mousedown 1
+  # The pointer may move on only once weston knows of the drag. A press that
+  # comes as the source's window is still taking the pointer can be lost:
+  # it is tried again.
+  for attempt in 1 2 3 0; do
+    [ "$attempt" -ne 0 ] || fail "the drag source started no drag"
+    xdotool mousemove "$from_x" "$from_y" sleep 0.1 mousedown 1
+    ! wait_until 5 grep -aq 'start_drag' "$work/drag.log" || break
+    xdotool mouseup 1
+  done
   for step in 1 2 3 4 5 6 7 8; do
     xdotool mousemove $((from_x + (drop_x - from_x) * step / 8)) $((from_y + (drop_y - from_y) * step / 8)) sleep 0.05
   done
   xdotool mouseup 1
-  timeout 30 tail --pid="$drag_pid" -f /dev/null || fail "the drag did not end"
-  wait "$drag_pid" || fail "the drag source failed: $(cat "$work/drag.out")"
+  expect_exit_code_0 "$drag_pid" "the drag source"
   echo "the drag source: $(cat "$work/drag.out")"
   # Qt 6.4 finishes every drop on Wayland with the action agreed while
   # dragging (X11 sources hear a refusal): the source allows copy first.
@@ -134,7 +147,7 @@ input)
 
   click_suffix_box
   xdotool key Escape
-  expect_exit_code_0
+  expect_exit_code_0 "$program_pid" "the program"
   ;;
 
 no-plugin)

@@ -27,6 +27,12 @@ stop_weston() {
   weston_pids=()
 }
 
+weston_output_shown() {
+  local id
+  id=$(xwininfo -root -children | sed -n 's/^ *\(0x[0-9a-f]*\) "Weston Compositor.*/\1/p' | head -1)
+  [ -n "$id" ] && xwininfo -id "$id" | grep -q 'Map State: IsViewable'
+}
+
 start_weston() {
   local backend=$1
   export XDG_RUNTIME_DIR=$work/runtime WAYLAND_DISPLAY=wl-batch-suffix-$$
@@ -39,7 +45,8 @@ close-animation=none" >"$work/weston.ini"
   local options=(--config="$work/weston.ini" --socket="$WAYLAND_DISPLAY" --idle-time=0)
   if [ "$backend" = x11 ]; then
     local number
-    exec 5< <(exec Xvfb -displayfd 1 -screen 0 1024x768x24 -nolisten tcp 2>/dev/null)
+    # A screen larger than weston's, so that the pointer can come into it.
+    exec 5< <(exec Xvfb -displayfd 1 -screen 0 1100x800x24 -nolisten tcp 2>/dev/null)
     weston_pids+=($!)
     read -r -t 30 number <&5 || fail "Xvfb did not start"
     export DISPLAY=:$number
@@ -52,8 +59,10 @@ close-animation=none" >"$work/weston.ini"
   weston_pids=("$!" "${weston_pids[@]}")
   wait_until 30 test -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" || { cat "$work/weston.log"; fail "weston did not start"; }
   if [ "$backend" = x11 ]; then
-    # weston's seat follows the X pointer only once it has seen it move.
-    xdotool mousemove 1 1 mousemove 2 2
+    # weston's seat takes the X pointer when it enters weston's window; with
+    # no window manager, the keys go where the pointer is.
+    wait_until 30 weston_output_shown || fail "weston shows no output"
+    xdotool mousemove 1090 790 sleep 0.1 mousemove 1023 767
   fi
 }
 
