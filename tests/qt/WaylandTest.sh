@@ -42,7 +42,8 @@ start_program() {
 # seconds) and fails unless it ended with exit code 0.
 expect_exit_code_0() {
   local code=0 watchdog
-  (sleep 30 && kill -KILL "$1") 2>/dev/null &
+  # The watchdog takes its sleep with it when it is stopped.
+  (trap 'kill "$sleeper"; exit' TERM; sleep 30 & sleeper=$!; wait "$sleeper"; kill -KILL "$1") 2>/dev/null &
   watchdog=$!
   wait "$1" || code=$?
   kill "$watchdog" 2>/dev/null || true
