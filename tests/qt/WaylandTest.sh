@@ -153,7 +153,10 @@ input)
 
 no-plugin)
   plugins=$3
-  if [ "$(id -u)" -ne 0 ]; then echo "skipped: hiding a plugin needs root"; exit 77; fi
+  if [ "$(id -u)" -ne 0 ] || ! unshare --mount true 2>/dev/null; then
+    echo "skipped: hiding a plugin needs root and mount namespaces"
+    exit 77
+  fi
   start_weston headless
   mkdir "$work/platforms"
   find "$plugins/platforms" -maxdepth 1 -name '*.so' ! -name 'libqwayland*' -exec cp {} "$work/platforms/" \;
