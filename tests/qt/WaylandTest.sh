@@ -11,7 +11,8 @@
 #     weston inside Xvfb, driven by xdotool: files put on the Wayland
 #     clipboard as text/uri-list are pasted with Ctrl+V and renamed, the box
 #     stands as the window's dialog and closes on Return; a drag from a
-#     Wayland-native source renames its files and ends towards its source;
+#     Wayland-native source renames its files and ends towards its source,
+#     never as a move;
 #     Esc ends the program with exit code 0
 #   WaylandTest.sh no-plugin PROGRAM PLUGIN-DIR
 #     Qt's Wayland plugin hidden (a mount namespace shows Qt's plugin folder
@@ -102,40 +103,48 @@ input)
   xdotool key Return
   wait_until 10 logged "$box\.destroy\(\)" || fail "the box stays up after Return"
 
+  # drag_files ACTIONS PATH...: a drag from a Wayland-native source that
+  # allows those actions, dropped on the window; returns once the source
+  # has ended, its last line in $work/drag.out.
+  drag_files() {
+    local actions=$1; shift
+    QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client "$drag" --timeout 30 --actions "$actions" "$@" \
+      >"$work/drag.out" 2>"$work/drag.log" &
+    drag_pid=$!
+    pids+=("$drag_pid")
+    wait_until 30 test "$(shown_area ff0000 | cut -d' ' -f1)" -gt 100 ||
+      fail "the drag source is not on the screen: $(cat "$work/drag.out")"
+    read -r width height left top <<<"$(shown_area ff0000)"
+    # weston may have put the source over the window: the drop goes to a
+    # corner of the window's client area that the source leaves free.
+    for corner in "20 75" "350 75" "20 8" "350 8" ""; do
+      [ -n "$corner" ] || fail "the drag source covers the window"
+      read -r drop_x drop_y <<<"$corner"
+      drop_x=$((client_x + drop_x)) drop_y=$((client_y + drop_y))
+      [ "$drop_x" -ge "$left" ] && [ "$drop_x" -lt $((left + width)) ] &&
+        [ "$drop_y" -ge "$top" ] && [ "$drop_y" -lt $((top + height)) ] || break
+    done
+    from_x=$((left + width / 2)) from_y=$((top + height / 2))
+    # The pointer may move on only once weston knows of the drag. A press that
+    # comes as the source's window is still taking the pointer can be lost:
+    # it is tried again.
+    for attempt in 1 2 3 0; do
+      [ "$attempt" -ne 0 ] || fail "the drag source started no drag"
+      xdotool mousemove "$from_x" "$from_y" sleep 0.1 mousedown 1
+      ! wait_until 5 grep -aq 'start_drag' "$work/drag.log" || break
+      xdotool mouseup 1
+    done
+    for step in 1 2 3 4 5 6 7 8; do
+      xdotool mousemove $((from_x + (drop_x - from_x) * step / 8)) $((from_y + (drop_y - from_y) * step / 8)) sleep 0.05
+    done
+    xdotool mouseup 1
+    expect_exit_code_0 "$drag_pid" "the drag source"
+    echo "the drag source, allowing $actions: $(cat "$work/drag.out")"
+  }
+
   # A drag from a Wayland-native source, which is answered that nothing
   # moved: the renaming is the tool's.
-  QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client "$drag" --timeout 30 "$work/drag/c.txt" "$work/drag/d%.txt" \
-    >"$work/drag.out" 2>"$work/drag.log" &
-  drag_pid=$!
-  pids+=("$drag_pid")
-  wait_until 30 test "$(shown_area ff0000 | cut -d' ' -f1)" -gt 100 ||
-    fail "the drag source is not on the screen: $(cat "$work/drag.out")"
-  read -r width height left top <<<"$(shown_area ff0000)"
-  # weston may have put the source over the window: the drop goes to a
-  # corner of the window's client area that the source leaves free.
-  for corner in "20 75" "350 75" "20 8" "350 8" ""; do
-    [ -n "$corner" ] || fail "the drag source covers the window"
-    read -r drop_x drop_y <<<"$corner"
-    drop_x=$((client_x + drop_x)) drop_y=$((client_y + drop_y))
-    [ "$drop_x" -ge "$left" ] && [ "$drop_x" -lt $((left + width)) ] &&
-      [ "$drop_y" -ge "$top" ] && [ "$drop_y" -lt $((top + height)) ] || break
-  done
-  from_x=$((left + width / 2)) from_y=$((top + height / 2))
-  # The pointer may move on only once weston knows of the drag. A press that
-  # comes as the source's window is still taking the pointer can be lost:
-  # it is tried again.
-  for attempt in 1 2 3 0; do
-    [ "$attempt" -ne 0 ] || fail "the drag source started no drag"
-    xdotool mousemove "$from_x" "$from_y" sleep 0.1 mousedown 1
-    ! wait_until 5 grep -aq 'start_drag' "$work/drag.log" || break
-    xdotool mouseup 1
-  done
-  for step in 1 2 3 4 5 6 7 8; do
-    xdotool mousemove $((from_x + (drop_x - from_x) * step / 8)) $((from_y + (drop_y - from_y) * step / 8)) sleep 0.05
-  done
-  xdotool mouseup 1
-  expect_exit_code_0 "$drag_pid" "the drag source"
-  echo "the drag source: $(cat "$work/drag.out")"
+  drag_files copy,move,link "$work/drag/c.txt" "$work/drag/d%.txt"
   # Qt 6.4 finishes every drop on Wayland with the action agreed while
   # dragging (X11 sources hear a refusal): the source allows copy first.
   grep -qxE 'ended action (none|copy)' "$work/drag.out" || fail "the drag did not end with nothing moved"
@@ -145,6 +154,13 @@ input)
   xdotool key Return
   wait_until 10 test "$(grep -acE 'xdg_toplevel@[0-9]+\.destroy\(\)' "$work/program.log")" -ge 2 ||
     fail "the second box stays up after Return"
+
+  # A source that allows nothing but a move hears no agreement at all: told
+  # of a move, it would delete what it takes for its originals.
+  printf e >"$work/drag/e.txt"
+  drag_files move "$work/drag/e.txt"
+  grep -qx 'ended action none' "$work/drag.out" || fail "a drag that allows only a move was agreed to"
+  [ "$(names "$work/drag")" = "c.png d%.png e.txt " ] || fail "after the move-only drag: $(names "$work/drag")"
 
   click_suffix_box
   xdotool key Escape
