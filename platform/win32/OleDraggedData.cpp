@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "platform/win32/Win32CodePage.h"
 #include "platform/win32/Win32WideText.h"
 #include "rename/WindowsPathCheck.h"
 
@@ -49,9 +50,13 @@ std::wstring ExactPath(HDROP list, UINT index) {
 }
 
 // Whether the code page holds `exact` as exactly these bytes, with no
-// character replaced by a default or a look-alike.
+// character replaced by a default or a look-alike. UTF-8 holds every
+// character, but not an unpaired surrogate, which NTFS allows in a name, and
+// a list of ANSI paths may bring bytes that are not UTF-8: either way U+FFFD
+// stands in, so the name and the bytes must each make the other exactly.
 bool SameInCodePage(const std::wstring& exact, TextRef ansi) {
   if (exact.empty()) return ansi.IsEmpty();
+  if (ProcessCodePageIsUtf8()) return Utf8Text(exact) == ansi.View() && WideText(ansi.View(), CP_UTF8) == exact;
   const auto length = static_cast<int>(exact.size());
   const int size = WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, exact.data(), length, nullptr, 0,
                                        nullptr, nullptr);

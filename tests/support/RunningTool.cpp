@@ -54,6 +54,14 @@ std::string InOwnCodePage(std::wstring_view wide) {
   return text;
 }
 
+std::wstring WideOfAnsi(std::string_view ansi) {
+  const auto length = static_cast<int>(ansi.size());
+  std::wstring wide(static_cast<std::size_t>(MultiByteToWideChar(CP_ACP, 0, ansi.data(), length, nullptr, 0)),
+                    L'\0');
+  MultiByteToWideChar(CP_ACP, 0, ansi.data(), length, wide.data(), static_cast<int>(wide.size()));
+  return wide;
+}
+
 std::wstring WideWindowText(HWND window) {
   const auto length = SendMessageW(window, WM_GETTEXTLENGTH, 0, 0);
   std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
@@ -142,6 +150,13 @@ void RunningTool::TypeIntoEditBox(const std::string& text) const {
   if (posted) WaitForPostedInput(box);
 }
 
+void RunningTool::TypeIntoEditBox(const std::wstring& text) const {
+  HWND box = Control("Edit");
+  SendMessageW(box, EM_SETSEL, 0, -1);
+  SendMessageW(box, WM_CHAR, VK_BACK, 0);
+  for (const wchar_t unit : text) SendMessageW(box, WM_CHAR, unit, 0);
+}
+
 // An ANSI window turns WM_IME_CHAR into two WM_CHARs that it posts to itself.
 // A selection of everything, posted after them, shows when they are done
 // (the box is not empty then: something was typed).
@@ -156,6 +171,7 @@ void RunningTool::WaitForPostedInput(HWND box) const {
 }
 
 std::string RunningTool::EditBoxText() const { return WindowText(Control("Edit")); }
+std::wstring RunningTool::WideEditBoxText() const { return WideWindowText(Control("Edit")); }
 
 bool RunningTool::BoxShown(const char* caption) const {
   return FindOwnTopLevel(kBoxClass, caption) != nullptr;

@@ -31,9 +31,12 @@ class RunningTool {
   // A screen point inside the window's client area.
   POINT ClientPoint(int x, int y) const;
 
-  // Replaces the edit box's content as typed keys would.
+  // Replaces the edit box's content as typed keys would: the driver's ANSI
+  // text, or any text, one UTF-16 unit a key.
   void TypeIntoEditBox(const std::string& text) const;
+  void TypeIntoEditBox(const std::wstring& text) const;
   std::string EditBoxText() const;
+  std::wstring WideEditBoxText() const;
 
   // The text of the program's message box with this caption, once it is
   // shown, in code page 936 as the tests' literals are; nothing when none
@@ -68,6 +71,8 @@ class RunningTool {
 // controls: in the ANSI code page, and in UTF-16.
 std::string WindowText(HWND window);
 std::wstring WideWindowText(HWND window);
+// The driver's own ANSI text (a path of its temporary folder) in UTF-16.
+std::wstring WideOfAnsi(std::string_view ansi);
 // UTF-16 text in code page 936, the code page of the tool's own words and of
 // the tests' narrow literals.
 std::string InOwnCodePage(std::wstring_view wide);
