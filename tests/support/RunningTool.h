@@ -32,7 +32,7 @@ class RunningTool {
   POINT ClientPoint(int x, int y) const;
 
   // Replaces the edit box's content as typed keys would: the driver's ANSI
-  // text, or any text, one UTF-16 unit a key.
+  // text or any text, one UTF-16 unit a key.
   void TypeIntoEditBox(const std::string& text) const;
   void TypeIntoEditBox(const std::wstring& text) const;
   std::string EditBoxText() const;
@@ -60,8 +60,6 @@ class RunningTool {
   bool WaitUntilReady();
   void End();
   HWND FindOwnTopLevel(const char* className, const char* caption) const;
-  // Waits until what the edit box posted to itself has been handled.
-  void WaitForPostedInput(HWND box) const;
 
   PROCESS_INFORMATION process_{};
   HWND window_ = nullptr;

@@ -163,7 +163,7 @@ TEST_F(MainWindowTest, WorksInItsOwnFolderWhereverItWasStarted) {
 TEST_F(MainWindowTest, SuffixBoxTakesAtMostSixteenBytes) {
   const struct {
     const char* what;
-    const char* typed;   // letters through WM_CHAR, two-byte characters through WM_IME_CHAR
+    const char* typed;   // through WM_CHAR, one character a key
     const char* pasted;  // then this through WM_PASTE
     const char* kept;
   } cases[] = {
