@@ -268,6 +268,27 @@ TEST_F(DropPathSafety, ANameWithAnUnpairedSurrogateIsNamedAndLeft) {
   EXPECT_EQ(folder.Tree(), std::vector<std::string>{"x\xEF\xBF\xBD.txt=F"});
 }
 
+// A list of ANSI paths carries its source's code page, most likely the
+// system's, which a program in UTF-8 cannot be sure of: "中" in 936 (0xD6
+// 0xD0) reads as "א" in UTF-8. Such a path is left alone there unless it is
+// ASCII; the build in the system's code page renames it.
+TEST_F(DropPathSafety, AnAnsiListIsTakenInTheSystemsCodePageOnly) {
+  if (GetACP() != 936) GTEST_SKIP() << "the look-alike is 936's";
+  testing::TempFolder temp;
+  const std::string root = temp.Path("");
+  WideFolder folder(root);
+  folder.Lay({U8(u8"中.txt=Z"), U8(u8"א.txt=A"), "a.txt=T"});
+  tool->TypeIntoEditBox("png");
+  const testing::DropSeen seen = testing::DragOnto(
+      *tool, testing::NewFileListData(std::vector<std::string>{root + "\\\xD6\xD0.txt", root + "\\a.txt"}),
+      DROPEFFECT_COPY);
+  std::vector<std::string> after = {kToolInUtf8 ? U8(u8"中.txt=Z") : U8(u8"中.png=Z"), U8(u8"א.txt=A"), "a.png=T"};
+  std::sort(after.begin(), after.end());
+  EXPECT_EQ(folder.Tree(), after);
+  ASSERT_TRUE(seen.notice.has_value());
+  EXPECT_EQ(seen.notice->find("路径含有当前代码页无法表示的字符") != std::string::npos, kToolInUtf8) << *seen.notice;
+}
+
 // Files copied in Explorer, which puts them on the clipboard in UTF-16, and
 // pasted into the suffix box: renamed in place whatever their script.
 TEST_F(DropPathSafety, PastedFilesOfEveryScriptAreRenamedInPlace) {
