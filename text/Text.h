@@ -147,6 +147,9 @@ constexpr bool IsUtf8Continuation(char byte) { return (static_cast<unsigned char
 // belongs to a character: a lead byte right before the end stands alone.
 inline std::int32_t CharacterLength(const char* at, std::size_t available, CharRule rule) {
   const auto lead = static_cast<unsigned char>(at[0]);
+  // ASCII leads under no rule (no code page has a lead byte below 0x81): the
+  // common byte of a path costs no look at the installed code page.
+  if (rule == CharRule::PlainBytes || lead < 0x80) return 1;
   if (FollowsUtf8(rule)) {
     const auto announced = static_cast<std::size_t>(Utf8SequenceLength(lead));
     std::size_t length = 1;
