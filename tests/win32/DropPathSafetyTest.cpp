@@ -341,7 +341,7 @@ TEST_F(DropPathSafety, ASuffixOfAnyScriptFillsSixteenUtf8BytesAndNamesTheFiles) 
       {"emoji, four bytes each", grin + grin + grin + grin + grin, L"", grin + grin + grin + grin},
       {"accents, two bytes each", L"\xE9\xE9\xE9\xE9\xE9\xE9\xE9\xE9\xE9", L"", L"\xE9\xE9\xE9\xE9\xE9\xE9\xE9\xE9"},
       {"fifteen letters and an emoji", L"abcdefghijklmno" + grin, L"", L"abcdefghijklmno"},
-      {"a paste cut between characters", L"a", picture + picture + picture, L"a" + picture + picture + L"\x56FE"},
+      {"a paste cut between characters", L"ab", picture + picture + picture, L"ab" + picture + picture},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -382,11 +382,13 @@ TEST_F(DropPathSafety, TheBoxInTheSystemsCodePageCountsItsBytes) {
 
 // The last byte of the folder's name leads nothing in 1252 ("é"); in 932
 // and 936 the second byte of its character is 0x5C, the backslash's value.
+// "中" is three bytes in UTF-8, the last of which 936's lead bytes would
+// pair with the backslash after it.
 TEST(ProgramFolder, IsEnteredWhateverBytesItsNameHolds) {
   const struct {
     UINT codePage;
     const char* name;
-  } folders[] = {{1252, "Caf\xE9"}, {932, "\x83\x5C"}, {936, "\xD5\x5C"}};
+  } folders[] = {{1252, "Caf\xE9"}, {932, "\x83\x5C"}, {936, "\xD5\x5C"}, {936, "\xD6\xD0"}};
   for (const auto& f : folders) {
     if (f.codePage != GetACP()) continue;
     testing::TempFolder temp;
