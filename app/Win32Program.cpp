@@ -19,8 +19,9 @@ namespace batch {
 int RunWin32Program() {
   // No "insert a disk" or "cannot open" prompts: file operations just fail.
   SetErrorMode(SetErrorMode(0) | SEM_FAILCRITICALERRORS | SEM_NOOPENFILEERRORBOX);
-  // Paths are cut at separators and dots by the code page's own lead bytes.
-  InstallLeadBytes(&SystemLeadBytes());
+  // Paths are cut at separators and dots by the code page's own characters:
+  // UTF-8's where the manifest's request was granted, else its lead bytes.
+  InstallProcessCodePage();
 
   Win32FileSystem files;
   Win32ProcessPort platform;

@@ -29,7 +29,11 @@ drag them onto the window: each one is renamed in place, in its own folder.
 No file is ever overwritten: where the new name is taken, dots are added
 before the suffix until the name is free. When the drop is done, the window
 says so and counts the paths that could not be renamed. The window and its
-messages are in Chinese, whatever the desktop's language.]])
+messages are in Chinese, whatever the desktop's language.
+
+Files copied in the file manager can be pasted into the window with Ctrl+V
+instead. In a Wayland session the window is native when qt6-wayland is
+installed, as recommended; without it, it opens through XWayland.]])
 
 # Debian: the package's own name (no underscore), the file name dpkg
 # expects, and dependencies read from the program by dpkg-shlibdeps.
@@ -40,9 +44,11 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # it: without one every caption is a row of empty boxes. The smallest font
 # comes first, and the others let a system that already has one keep it.
 # Qt's own Chinese texts (the box's 确定 button) are only recommended: the
-# tool works without them, in English there.
+# tool works without them, in English there. So is Qt's Wayland plugin: with
+# it a Wayland session gets a native window, without it Qt falls back to
+# XWayland.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
     "fonts-wqy-microhei | fonts-wqy-zenhei | fonts-arphic-uming | fonts-noto-cjk")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-translations-l10n)
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, qt6-wayland")
 
 include(CPack)

@@ -17,7 +17,7 @@ set_tests_properties(wine_server.start PROPERTIES FIXTURES_SETUP wine_server)
 set_tests_properties(wine_server.stop PROPERTIES FIXTURES_CLEANUP wine_server)
 
 # add_wine_desktop_test(<name> SOURCES <files...> LIBS <targets...> STARTS <programs...>
-#                       [LOCALES <locales...>])
+#                       [LOCALES <locales...>] [SYSTEM_CODE_PAGE])
 # A GoogleTest program <name>_tests that starts the STARTS programs and
 # drives them from outside, all in one virtual desktop of its own so that
 # they see each other's windows. It finds each program's path in a macro
@@ -25,13 +25,22 @@ set_tests_properties(wine_server.stop PROPERTIES FIXTURES_CLEANUP wine_server)
 # time: every desktop lies on the one X display, whose pointer a drag moves
 # and whose keyboard focus a new window takes. Each of LOCALES runs the
 # program once more, as <name>.<locale>, in that locale's ANSI code page.
+# With SYSTEM_CODE_PAGE, BATCH_SUFFIX_EXE is the build that keeps the
+# system's code page (batch-suffix-system-code-page), as Windows 7 to 10
+# 1809 run the program, and the driver knows it by the macro
+# BATCH_SUFFIX_SYSTEM_CODE_PAGE.
 function(add_wine_desktop_test name)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;LIBS;STARTS;LOCALES")
+  cmake_parse_arguments(PARSE_ARGV 1 arg "SYSTEM_CODE_PAGE" "" "SOURCES;LIBS;STARTS;LOCALES")
   set(driver ${name}_tests)
   add_executable(${driver} ${arg_SOURCES})
   target_link_libraries(${driver} PRIVATE ${arg_LIBS} GTest::gtest_main)
+  if(arg_SYSTEM_CODE_PAGE)
+    list(TRANSFORM arg_STARTS REPLACE "^batch-suffix$" batch-suffix-system-code-page)
+    target_compile_definitions(${driver} PRIVATE BATCH_SUFFIX_SYSTEM_CODE_PAGE)
+  endif()
   foreach(program IN LISTS arg_STARTS)
-    string(TOUPPER "${program}_EXE" macro)
+    string(REGEX REPLACE "^batch-suffix-system-code-page$" batch-suffix macro "${program}")
+    string(TOUPPER "${macro}_EXE" macro)
     string(REPLACE "-" "_" macro "${macro}")
     target_compile_definitions(${driver} PRIVATE ${macro}="$<TARGET_FILE:${program}>")
   endforeach()

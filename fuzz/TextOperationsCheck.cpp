@@ -67,23 +67,31 @@ void Expect(const Input& input, const char* what, const Value& actual, const Val
 // Null and empty are one value: hand the operations null for an empty text.
 TextRef RefTo(const std::string& text) { return text.empty() ? TextRef() : TextRef(text.c_str()); }
 
-void CheckSearches(const Input& input) {
+// The rule the reference follows for `rule`: the code page's is 936's
+// lead bytes, or UTF-8 where that is installed.
+CharRule ReferenceRule(CharRule rule, bool utf8CodePage) {
+  return rule == CharRule::CodePageLeadBytes && utf8CodePage ? CharRule::Utf8 : rule;
+}
+
+void CheckSearches(const Input& input, bool utf8CodePage) {
   const std::optional<std::int32_t> starts[] = {std::nullopt, input.number};
-  for (const CharRule rule : {CharRule::TwoByte, CharRule::PlainBytes, CharRule::CodePageLeadBytes}) {
+  for (const CharRule rule :
+       {CharRule::TwoByte, CharRule::PlainBytes, CharRule::Utf8, CharRule::CodePageLeadBytes}) {
+    const CharRule expected = ReferenceRule(rule, utf8CodePage);
     for (const bool ignoreCase : {false, true}) {
       for (const auto start : starts) {
         const TextRef searched = RefTo(input.searched);
         const TextRef sought = RefTo(input.sought);
         Expect(input, "FindText", FindText(searched, sought, start, ignoreCase, rule),
-               reference::Find(input.searched, input.sought, start, ignoreCase, rule, false));
+               reference::Find(input.searched, input.sought, start, ignoreCase, expected, false));
         Expect(input, "FindTextReverse", FindTextReverse(searched, sought, start, ignoreCase, rule),
-               reference::Find(input.searched, input.sought, start, ignoreCase, rule, true));
+               reference::Find(input.searched, input.sought, start, ignoreCase, expected, true));
       }
     }
   }
 }
 
-void CheckCutsAndStems(const Input& input) {
+void CheckCutsAndStems(const Input& input, bool utf8CodePage) {
   const TextRef searched = RefTo(input.searched);
   Expect(input, "TextLength", TextLength(searched), static_cast<std::int32_t>(input.searched.size()));
   Expect(input, "TextLeft", std::string(TextLeft(searched, input.number).View()),
@@ -94,8 +102,10 @@ void CheckCutsAndStems(const Input& input) {
          input.searched + input.sought);
   Expect(input, "CopyText", std::string(CopyText(searched).View()), input.searched);
   for (const PathRule& rule : {kWindowsPaths, kPosixPaths}) {
+    PathRule expected = rule;
+    expected.characters = ReferenceRule(rule.characters, utf8CodePage);
     Expect(input, "SuffixStem", std::string(SuffixStem(searched, rule).View()),
-           reference::Stem(input.searched, rule));
+           reference::Stem(input.searched, expected));
   }
 }
 
@@ -104,10 +114,15 @@ void CheckCutsAndStems(const Input& input) {
 void CheckTextOperations(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return;
   const Input input = Decode(data, size);
-  // The code page's own rule is checked with code page 936's lead bytes.
+  // The code page's own rule is checked with code page 936's lead bytes,
+  // then with UTF-8 as the process's code page.
   const LeadByteTable* previous = InstallLeadBytes(&reference::kLeadBytes936);
-  CheckSearches(input);
-  CheckCutsAndStems(input);
+  for (const bool utf8CodePage : {false, true}) {
+    const bool previousUtf8 = InstallUtf8CodePage(utf8CodePage);
+    CheckSearches(input, utf8CodePage);
+    CheckCutsAndStems(input, utf8CodePage);
+    InstallUtf8CodePage(previousUtf8);
+  }
   InstallLeadBytes(previous);
 }
 

@@ -19,10 +19,21 @@ using Index = std::int64_t;  // wide enough for any start position minus one
 
 char Folded(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
-bool StartsPair(const std::string& text, Index i, CharRule rule) {
+// The bytes of the character that begins at i, within the text.
+Index CharacterBytes(const std::string& text, Index i, CharRule rule) {
   const auto byte = static_cast<unsigned char>(text[i]);
-  if (rule == CharRule::CodePageLeadBytes) return kLeadBytes936[byte];
-  return rule == CharRule::TwoByte && byte >= 0x80;
+  const Index left = static_cast<Index>(text.size()) - i;
+  if (rule == CharRule::Utf8) {
+    // 110xxxxx, 1110xxxx and 11110xxx announce 2, 3 and 4 bytes; as many
+    // 10xxxxxx bytes as follow, up to that, belong to the character.
+    const Index announced = (byte >> 5) == 0x6 ? 2 : (byte >> 4) == 0xE ? 3 : (byte >> 3) == 0x1E ? 4 : 1;
+    Index n = 1;
+    while (n < announced && n < left && (static_cast<unsigned char>(text[i + n]) >> 6) == 0x2) ++n;
+    return n;
+  }
+  const bool pair = rule == CharRule::CodePageLeadBytes ? kLeadBytes936[byte]
+                                                        : rule == CharRule::TwoByte && byte >= 0x80;
+  return pair && left > 1 ? 2 : 1;
 }
 
 bool MatchesAt(const std::string& searched, Index at, const std::string& sought,
@@ -57,10 +68,7 @@ std::int32_t Find(const std::string& searched, const std::string& sought,
       result = static_cast<std::int32_t>(cursor + 1);
       if (!reverse) return result;
     }
-    if (StartsPair(searched, cursor, rule)) {
-      if (cursor + 1 == length) return result;  // a first byte right before the terminator
-      ++cursor;
-    }
+    cursor += CharacterBytes(searched, cursor, rule) - 1;
   }
   return result;
 }
@@ -81,10 +89,10 @@ std::string Stem(const std::string& path, PathRule rule) {
   // begin; only a dot after every separator starts the suffix.
   std::optional<std::size_t> lastSeparator;
   std::optional<std::size_t> lastDot;
-  for (std::size_t i = 0; i < path.size(); ++i) {
+  for (std::size_t i = 0; i < path.size();) {
     if (path[i] == rule.separator || path[i] == rule.otherSeparator) lastSeparator = i;
     if (path[i] == '.') lastDot = i;
-    if (StartsPair(path, static_cast<Index>(i), rule.characters)) ++i;
+    i += static_cast<std::size_t>(CharacterBytes(path, static_cast<Index>(i), rule.characters));
   }
   if (lastDot && (!lastSeparator || *lastDot > *lastSeparator)) return path.substr(0, *lastDot + 1);
   return path + ".";

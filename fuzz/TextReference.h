@@ -11,7 +11,8 @@
 
 namespace batch::reference {
 
-// The lead bytes that the checks install for CharRule::CodePageLeadBytes.
+// The lead bytes that the checks install for CharRule::CodePageLeadBytes;
+// where they install UTF-8 instead, they hand the reference CharRule::Utf8.
 extern const LeadByteTable kLeadBytes936;
 
 std::int32_t Find(const std::string& searched, const std::string& sought,

@@ -11,16 +11,15 @@ namespace {
 // A suffix is part of a name. '/' separates everywhere, and on Windows a
 // colon names a drive or a data stream; neither byte is ever part of a
 // two-byte character. A backslash separates too, unless it is the second
-// byte of a character, by the code page's own lead bytes.
+// byte of a character, by the code page's own characters.
 bool NamesAPath(TextRef suffix, PathRule paths) {
   const std::string_view bytes = suffix.View();
   if (bytes.find('/') != std::string_view::npos) return true;
   if (paths.separator != '\\') return false;
   if (bytes.find(':') != std::string_view::npos) return true;
-  for (std::size_t i = 0; i < bytes.size(); ++i) {
-    const auto byte = static_cast<unsigned char>(bytes[i]);
-    if (byte == '\\') return true;
-    if (StartsTwoByteCharacter(byte, paths.characters)) ++i;  // its second byte belongs to it
+  for (std::size_t i = 0; i < bytes.size();) {
+    if (bytes[i] == '\\') return true;
+    i += CharacterLength(bytes.data() + i, bytes.size() - i, paths.characters);
   }
   return false;
 }

@@ -33,6 +33,7 @@ test_packages=(
   g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64 wine wine64 fonts-wine
   xvfb xauth xdotool x11-utils imagemagick libxcb1-dev pcmanfm xclip
   dbus at-spi2-core python3-pyatspi openbox xfwm4 qt6ct
+  weston qt6-wayland wl-clipboard
   locales libc-l10n
   lintian appstream desktop-file-utils mmdebstrap
   e2fsprogs xfsprogs btrfs-progs exfat-fuse exfatprogs ntfs-3g

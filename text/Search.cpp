@@ -15,6 +15,10 @@ namespace {
 
 enum class Direction { Forward, Reverse };
 
+// No character under any rule has more bytes; CharacterLength stops at the
+// terminator before it.
+constexpr std::size_t kLongestCharacter = 4;
+
 enum class Compare { Match, Mismatch, OutOfBytes };
 
 Compare CompareAt(const unsigned char* at, const unsigned char* sought, std::ptrdiff_t m,
@@ -57,11 +61,9 @@ std::int32_t Search(TextRef searchedText, TextRef soughtText, std::optional<std:
       result = static_cast<std::int32_t>(cursor + 1);
       if (direction == Direction::Forward) return result;
     }
-    if (StartsTwoByteCharacter(searched[cursor], rule)) {
-      // A first byte right before the terminator ends the scan.
-      if (searched[cursor + 1] == 0) break;
-      ++cursor;
-    }
+    // Over the rest of the character; a first byte right before the
+    // terminator stands alone, and the next comparison meets the end.
+    cursor += CharacterLength(reinterpret_cast<const char*>(searched + cursor), kLongestCharacter, rule) - 1;
   }
   return result;
 }

@@ -7,11 +7,14 @@ namespace batch {
 
 namespace detail {
 const LeadByteTable* installedLeadBytes = nullptr;
+bool codePageIsUtf8 = false;
 }  // namespace detail
 
 const LeadByteTable* InstallLeadBytes(const LeadByteTable* table) noexcept {
   return std::exchange(detail::installedLeadBytes, table);
 }
+
+bool InstallUtf8CodePage(bool utf8) noexcept { return std::exchange(detail::codePageIsUtf8, utf8); }
 
 Text Text::FromBytes(std::string_view bytes) {
   const std::size_t end = std::min(bytes.find('\0'), bytes.size());
@@ -56,13 +59,13 @@ Text CopyText(TextRef text) {
 
 bool EqualIgnoringAsciiCase(std::string_view a, std::string_view b, CharRule rule) {
   if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    const auto byte = static_cast<unsigned char>(a[i]);
-    if (FoldAsciiCase(byte) != FoldAsciiCase(static_cast<unsigned char>(b[i]))) return false;
-    if (StartsTwoByteCharacter(byte, rule) && i + 1 < a.size()) {
-      ++i;  // the second byte: the same byte, or another character
-      if (a[i] != b[i]) return false;
-    }
+  for (std::size_t i = 0; i < a.size();) {
+    const auto length = static_cast<std::size_t>(CharacterLength(a.data() + i, a.size() - i, rule));
+    // A letter stands alone; the bytes of a longer character must be the same bytes.
+    const bool same = length == 1 ? FoldAsciiCase(a[i]) == FoldAsciiCase(b[i])
+                                  : a.substr(i, length) == b.substr(i, length);
+    if (!same) return false;
+    i += length;
   }
   return true;
 }

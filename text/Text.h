@@ -9,6 +9,7 @@
 // owns; no operation changes, keeps or releases its arguments.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <initializer_list>
@@ -81,10 +82,15 @@ enum class CharRule {
   // Every byte is a character of its own (UTF-8 and the other Linux
   // encodings, in which '.' and '/' never occur inside a character).
   PlainBytes,
-  // The lead bytes of the system's own code page, as the platform installed
-  // them (InstallLeadBytes). In code page 936 that is 0x81 to 0xFE, so "€"
-  // (0x80) stands alone; in a single-byte code page no byte leads. Until a
-  // table is installed this is the TwoByte rule.
+  // UTF-8's own characters: a lead byte announces 2, 3 or 4 bytes, and the
+  // continuation bytes (0x80 to 0xBF) that follow it belong to it. No byte
+  // after a character's first is ever ASCII, so '\\' and '.' stand alone.
+  Utf8,
+  // The system's own code page, as the platform installed it at start: its
+  // lead bytes (InstallLeadBytes), or UTF-8 where that is the process's code
+  // page (InstallUtf8CodePage). In code page 936 the lead bytes are 0x81 to
+  // 0xFE, so "€" (0x80) stands alone; in a single-byte code page no byte
+  // leads. Until either is installed this is the TwoByte rule.
   CodePageLeadBytes,
 };
 
@@ -95,21 +101,62 @@ using LeadByteTable = std::array<bool, 256>;
 // returns the one it replaces; nullptr goes back to the TwoByte rule. The
 // table must outlive its use.
 const LeadByteTable* InstallLeadBytes(const LeadByteTable* table) noexcept;
+// Makes CodePageLeadBytes follow UTF-8, ahead of any table, or no longer;
+// returns what held before.
+bool InstallUtf8CodePage(bool utf8) noexcept;
 
 namespace detail {
 extern const LeadByteTable* installedLeadBytes;
+extern bool codePageIsUtf8;
 }  // namespace detail
 
-// Whether `byte` is the first byte of a two-byte character under `rule`.
+// Whether `rule` is UTF-8's, now that the code page is installed.
+inline bool FollowsUtf8(CharRule rule) {
+  return rule == CharRule::Utf8 || (rule == CharRule::CodePageLeadBytes && detail::codePageIsUtf8);
+}
+
+// Whether `byte` is the first byte of a two-byte character under `rule`;
+// never under UTF-8, whose characters CharacterLength measures.
 inline bool StartsTwoByteCharacter(unsigned char byte, CharRule rule) {
   switch (rule) {
-    case CharRule::PlainBytes: return false;
+    case CharRule::PlainBytes:
+    case CharRule::Utf8: return false;
     case CharRule::CodePageLeadBytes:
+      if (detail::codePageIsUtf8) return false;
       if (detail::installedLeadBytes != nullptr) return (*detail::installedLeadBytes)[byte];
       [[fallthrough]];
     case CharRule::TwoByte: return byte >= 0x80;
   }
   return false;
+}
+
+// The bytes a UTF-8 sequence takes by its first byte: 2, 3 or 4 for a lead
+// byte, 1 for any other.
+constexpr std::int32_t Utf8SequenceLength(unsigned char lead) {
+  if (lead >= 0xC0 && lead < 0xE0) return 2;
+  if (lead >= 0xE0 && lead < 0xF0) return 3;
+  return lead >= 0xF0 && lead < 0xF8 ? 4 : 1;
+}
+
+constexpr bool IsUtf8Continuation(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) == 0x80; }
+
+// How many of the `available` bytes at `at` the character that begins there
+// takes under `rule`: 1 for a byte that stands alone, 2 for a lead byte and
+// the byte after it, and under UTF-8 the lead byte with the continuation
+// bytes that follow it, up to as many as it announces. A zero byte never
+// belongs to a character: a lead byte right before the end stands alone.
+inline std::int32_t CharacterLength(const char* at, std::size_t available, CharRule rule) {
+  const auto lead = static_cast<unsigned char>(at[0]);
+  // ASCII leads under no rule (no code page has a lead byte below 0x81): the
+  // common byte of a path costs no look at the installed code page.
+  if (rule == CharRule::PlainBytes || lead < 0x80) return 1;
+  if (FollowsUtf8(rule)) {
+    const auto announced = static_cast<std::size_t>(Utf8SequenceLength(lead));
+    std::size_t length = 1;
+    while (length < announced && length < available && IsUtf8Continuation(at[length])) ++length;
+    return static_cast<std::int32_t>(length);
+  }
+  return StartsTwoByteCharacter(lead, rule) && available > 1 && at[1] != '\0' ? 2 : 1;
 }
 
 // A-Z as a-z, every other byte as it is: the only case folding done anywhere,

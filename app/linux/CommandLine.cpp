@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <vector>
 
 namespace batch {
@@ -14,22 +15,39 @@ namespace {
 
 struct Texts {
   const char* usage;
+  // Why the window could not open, after the prefix; each %s is filled in
+  // the order the names appear in the English text.
+  const char* prefix;
   const char* no_display;
+  const char* plugin_missing;       // the platform
+  const char* plugin_in_package;    // the platform, the package
+  const char* display_absent;       // the display, the platform
+  const char* display_refused;      // the display, the platform
 };
 
 constexpr Texts kEnglish{
     "Usage: batch-suffix [--help | --version]\n"
     "Opens a small window: type a new suffix into it, then drag files and\n"
-    "folders onto it, and each of them gets that suffix. Other arguments are\n"
-    "ignored. See batch-suffix(1).\n",
-    "batch-suffix: cannot open the window: no display could be reached "
-    "(is DISPLAY or WAYLAND_DISPLAY set?)\n"};
+    "folders onto it, or copy them and press Ctrl+V in it, and each of them\n"
+    "gets that suffix (with the box empty, a.txt becomes a.). Other arguments\n"
+    "are ignored. See batch-suffix(1).\n",
+    "batch-suffix: cannot open the window: ",
+    "no display could be reached (is DISPLAY or WAYLAND_DISPLAY set?)",
+    "the Qt platform plugin \"%s\" is not installed",
+    "the Qt platform plugin \"%s\" is not installed (install the package %s)",
+    "nothing answers at the display \"%s\" (%s)",
+    "the display \"%s\" (%s) refused the connection"};
 
 constexpr Texts kChinese{
     "用法：batch-suffix [--help | --version]\n"
-    "打开一个小窗口：在框中输入新的后缀，再把文件和文件夹拖入窗口，它们就改为这个后缀。\n"
-    "其他参数一概忽略。详见 batch-suffix(1)。\n",
-    "batch-suffix：无法打开窗口：连接不到显示服务器（是否设置了 DISPLAY 或 WAYLAND_DISPLAY？）\n"};
+    "打开一个小窗口：在框中输入新的后缀，再把文件和文件夹拖入窗口，或者复制后在窗口中按 Ctrl+V，\n"
+    "它们就改为这个后缀（框为空时，a.txt 改为 a.）。其他参数一概忽略。详见 batch-suffix(1)。\n",
+    "batch-suffix：无法打开窗口：",
+    "连接不到显示服务器（是否设置了 DISPLAY 或 WAYLAND_DISPLAY？）",
+    "没有安装 Qt 平台插件“%s”",
+    "没有安装 Qt 平台插件“%s”（请安装软件包 %s）",
+    "显示服务器“%s”（%s）没有应答",
+    "显示服务器“%s”（%s）拒绝了连接"};
 
 // The language of messages as the user set it (LANGUAGE, LC_ALL,
 // LC_MESSAGES, LANG); Qt reads it without an application object.
@@ -54,18 +72,42 @@ struct HeldReport {
 // StartupReports at a time, in main().
 std::vector<HeldReport> held_reports;
 bool holding = false;
-const char* no_display_line = nullptr;
+std::string failure_line;
 QtMessageHandler previous_handler = nullptr;
 
 void HoldReport(QtMsgType type, const QMessageLogContext& context, const QString& text) {
   if (type == QtFatalMsg) {
     // Qt has found no window system it can use and would abort now; the
     // reports held so far only tell the same at length.
-    std::fputs(no_display_line, stderr);
+    std::fputs(failure_line.c_str(), stderr);
     std::fflush(nullptr);
     std::_Exit(1);
   }
   held_reports.push_back({type, context.file, context.line, context.function, context.category, text});
+}
+
+// The one line that tells why the window could not open.
+std::string StartFailureLine(const StartFailure& cause) {
+  const Texts& texts = UserTexts();
+  const char* format = texts.no_display;
+  const char* first = cause.platform.c_str();
+  const char* second = cause.package.c_str();
+  switch (cause.kind) {
+    case StartFailureKind::NoDisplay: break;
+    case StartFailureKind::PluginMissing:
+      format = cause.package.empty() ? texts.plugin_missing : texts.plugin_in_package;
+      break;
+    case StartFailureKind::DisplayAbsent:
+    case StartFailureKind::DisplayRefused:
+      format = cause.kind == StartFailureKind::DisplayAbsent ? texts.display_absent : texts.display_refused;
+      first = cause.address.c_str();
+      second = cause.platform.c_str();
+      break;
+  }
+  std::string line(std::snprintf(nullptr, 0, format, first, second) + 1, '\0');
+  std::snprintf(line.data(), line.size(), format, first, second);
+  line.pop_back();
+  return texts.prefix + line + "\n";
 }
 
 }  // namespace
@@ -84,9 +126,9 @@ std::optional<int> AnswerCommandLine(int argc, char** argv) {
   return std::nullopt;
 }
 
-StartupReports::StartupReports() {
+StartupReports::StartupReports(const StartFailure& cause) {
   holding = true;
-  no_display_line = UserTexts().no_display;
+  failure_line = StartFailureLine(cause);
   previous_handler = qInstallMessageHandler(HoldReport);
 }
 

@@ -2,10 +2,12 @@
 #pragma once
 // What the Linux program answers before it has a window: --help and
 // --version, which need no display, and a one-line report when no display
-// can be reached. Both speak the user's language where the program has it
+// can be reached, with its cause. Both speak the user's language where the program has it
 // (Chinese), English otherwise.
 
 #include <optional>
+
+#include "shell/process/StartFailure.h"
 
 namespace batch {
 
@@ -16,11 +18,12 @@ std::optional<int> AnswerCommandLine(int argc, char** argv);
 
 // Holds back what Qt reports while it looks for a display, from
 // construction until PassOn(). If Qt finds none (its report is fatal), the
-// process ends there with exit code 1 and one line on standard error, in
-// place of Qt's abort; otherwise PassOn() hands the held reports on.
+// process ends there with exit code 1 and one line on standard error that
+// names the cause, in place of Qt's abort; otherwise PassOn() hands the
+// held reports on.
 class StartupReports {
  public:
-  StartupReports();
+  explicit StartupReports(const StartFailure& cause);
   StartupReports(const StartupReports&) = delete;
   StartupReports& operator=(const StartupReports&) = delete;
 

@@ -5,6 +5,7 @@
 
 #include "app/linux/CommandLine.h"
 #include "app/linux/QtProgram.h"
+#include "platform/qt/QtPlatformProbe.h"
 #include "platform/qt/QtProcessPort.h"
 #include "platform/qt/QtTranslation.h"
 #include "tool/EmbeddedWindowBlock.h"
@@ -13,7 +14,8 @@
 int main(int argc, char** argv) {
   if (const auto answered = batch::AnswerCommandLine(argc, argv)) return *answered;
   // Qt takes its own options; every other argument is ignored.
-  batch::StartupReports startup_reports;
+  // Why no window could open, told before Qt tries, in case it fails.
+  batch::StartupReports startup_reports(batch::DiagnoseStartFailure(batch::ProbeQtPlatforms(argc, argv)));
   QApplication application(argc, argv);
   startup_reports.PassOn();
   QGuiApplication::setDesktopFileName(BATCH_SUFFIX_APP_ID);

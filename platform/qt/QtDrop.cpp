@@ -3,6 +3,7 @@
 
 #include <QDragMoveEvent>
 #include <QDropEvent>
+#include <QGuiApplication>
 
 #include "shell/drop/UriList.h"
 
@@ -47,6 +48,16 @@ Qt::DropAction DropActionOf(DropEffects effect) {
   }
 }
 
+namespace {
+
+// Qt's Wayland plugin ends every drop with the action agreed while dragging,
+// even one that the target refused; elsewhere the source hears the refusal.
+bool RefusalReachesSource() {
+  return QGuiApplication::platformName() != QLatin1String("wayland");
+}
+
+}  // namespace
+
 QtDropTarget::~QtDropTarget() {
   if (widget_ == nullptr) return;
   widget_->removeEventFilter(this);
@@ -59,13 +70,15 @@ bool QtDropTarget::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::DragEnter:
     case QEvent::DragMove: {
       auto& drag = static_cast<QDragMoveEvent&>(*event);
-      DropEffects effect = DropEffectsOf(drag.possibleActions());
+      const DropEffects allowed = DropEffectsOf(drag.possibleActions());
+      DropEffects effect = allowed;
       if (event->type() == QEvent::DragEnter) {
         QtDraggedData data(*drag.mimeData());
         DragEnter(data, DropKeysOf(drag.modifiers()), effect);
       } else {
         DragOver(DropKeysOf(drag.modifiers()), effect);
       }
+      effect = EffectToAgree(effect, allowed, RefusalReachesSource());
       drag.setDropAction(DropActionOf(effect));
       // A drag of a file list is taken in on entry even while its keys choose
       // nothing, so that the moves keep coming and other keys still can.

@@ -1,8 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "platform/qt/QtMessageBox.h"
 
+#include <QApplication>
+#include <QGridLayout>
+#include <QSpacerItem>
 #include <QTextBoundaryFinder>
 #include <algorithm>
+
+#include "platform/qt/QtMainWindow.h"
 
 namespace batch {
 namespace {
@@ -29,12 +34,38 @@ QString WithLineBreakChances(const QString& text) {
   return shown;
 }
 
+// The program's window on screen, which the box belongs to, or nullptr.
+QWidget* ShownProgramWindow() {
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (dynamic_cast<QtMainWindow*>(window) != nullptr && window->isVisible()) return window;
+  }
+  return nullptr;
+}
+
+// A box as narrow as "改名完毕！" leaves its caption bar no room for the
+// caption beside the icon and the buttons that the frame draws (Qt's own
+// frame on Wayland cuts it to nothing). A strut below the text widens it.
+void MakeRoomForCaption(QMessageBox& box) {
+  auto* grid = qobject_cast<QGridLayout*>(box.layout());
+  if (grid == nullptr) return;
+  constexpr int kFrameButtonsAndIcon = 160;
+  const int width = box.fontMetrics().horizontalAdvance(box.windowTitle()) + kFrameButtonsAndIcon;
+  grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Minimum), grid->rowCount(), 0, 1,
+                grid->columnCount());
+}
+
 }  // namespace
 
 void ShowMessageBox(QMessageBox::Icon icon, TextRef text, TextRef caption) {
   // CR LF is the line break of the portable texts; Qt breaks lines at LF.
   const QString body = QString::fromLocal8Bit(text.Bytes()).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-  QMessageBox box(icon, QString::fromLocal8Bit(caption.Bytes()), WithLineBreakChances(body), QMessageBox::Ok);
+  // A dialog of the program's window: transient for it, so that the window
+  // manager or compositor stands it over the window; its caption and a close
+  // button, and nothing to minimise or maximise.
+  QMessageBox box(icon, QString::fromLocal8Bit(caption.Bytes()), WithLineBreakChances(body), QMessageBox::Ok,
+                  ShownProgramWindow(),
+                  Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+  MakeRoomForCaption(box);
   box.exec();
 }
 

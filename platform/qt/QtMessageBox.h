@@ -9,8 +9,9 @@
 
 namespace batch {
 
-// A modal box with one OK button, owned by no window, blocking the whole
-// program until it is dismissed. The texts are in the locale's encoding.
+// A modal box with one OK button, a dialog of the program's window while
+// that is shown (of no window otherwise), blocking the whole program until
+// it is dismissed. The texts are in the locale's encoding.
 void ShowMessageBox(QMessageBox::Icon icon, TextRef text, TextRef caption);
 
 // The notice at the end of a drop: no icon.

@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "platform/win32/OleDraggedData.h"
 
+#include <shlobj.h>
+
 #include <cstring>
 #include <string>
 
+#include "platform/win32/Win32CodePage.h"
 #include "platform/win32/Win32WideText.h"
 #include "shell/drop/WindowsPathCheck.h"
 
@@ -49,9 +52,12 @@ std::wstring ExactPath(HDROP list, UINT index) {
 }
 
 // Whether the code page holds `exact` as exactly these bytes, with no
-// character replaced by a default or a look-alike.
+// character replaced by a default or a look-alike. UTF-8 holds every
+// character, but not an unpaired surrogate, which NTFS allows in a name:
+// U+FFFD stands in for it, so the bytes must read back as the very name.
 bool SameInCodePage(const std::wstring& exact, TextRef ansi) {
   if (exact.empty()) return ansi.IsEmpty();
+  if (ProcessCodePageIsUtf8()) return WideText(ansi.View(), CP_UTF8) == exact;
   const auto length = static_cast<int>(exact.size());
   const int size = WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, exact.data(), length, nullptr, 0,
                                        nullptr, nullptr);
@@ -60,6 +66,25 @@ bool SameInCodePage(const std::wstring& exact, TextRef ansi) {
   WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, exact.data(), length, converted.data(), size,
                       nullptr, &usedDefault);
   return !usedDefault && converted == ansi.View();
+}
+
+// Whether the list holds ANSI paths rather than UTF-16 ones. Their bytes are
+// in the code page of the program that made the list, most likely the
+// system's: where this process's code page is UTF-8 such a path is only
+// certain when it is ASCII, as "中" in 936 reads as another name in UTF-8.
+bool ListsAnsiPaths(HDROP list) {
+  const auto* header = static_cast<const DROPFILES*>(GlobalLock(list));
+  if (header == nullptr) return false;
+  const bool ansi = header->fWide == FALSE;
+  GlobalUnlock(list);
+  return ansi;
+}
+
+bool IsAscii(TextRef path) {
+  for (const char byte : path.View()) {
+    if (static_cast<unsigned char>(byte) >= 0x80) return false;
+  }
+  return true;
 }
 
 }  // namespace
@@ -97,6 +122,7 @@ std::optional<DroppedFiles> OleDraggedData::ReadFileList() {
 
 DroppedFiles ReadDroppedPaths(HDROP list) {
   const UINT count = DragQueryFileA(list, 0xFFFFFFFF, nullptr, 0);
+  const bool bytesOfAnotherCodePage = ProcessCodePageIsUtf8() && ListsAnsiPaths(list);
   DroppedFiles files;
   files.paths.reserve(count);
   for (UINT index = 0; index < count; ++index) {
@@ -108,7 +134,7 @@ DroppedFiles ReadDroppedPaths(HDROP list) {
     // cannot hold: "câte" read as "cate" would rename another file. Such a
     // path is named to the user as it is, in UTF-8.
     const std::wstring exact = ExactPath(list, index);
-    const bool held = SameInCodePage(exact, path);
+    const bool held = SameInCodePage(exact, path) && !(bytesOfAnotherCodePage && !IsAscii(path));
     const char* problem = held ? WindowsPathProblem(path) : kNotInCodePage;
     if (problem != nullptr) {
       LeftOutPath item{std::move(path), Text::FromBytes(problem), static_cast<std::int32_t>(files.paths.size())};

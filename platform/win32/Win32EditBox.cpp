@@ -42,17 +42,23 @@ std::int32_t AnsiBytes(const wchar_t* text, int count) {
   return count <= 0 ? 0 : WideCharToMultiByte(CP_ACP, 0, text, count, nullptr, 0, nullptr, nullptr);
 }
 
-// The clipboard's text in the ANSI code page, empty when it has none.
+// The clipboard's text in the ANSI code page, empty when it has none. Read
+// in Unicode and converted here: the text the system makes for CF_TEXT
+// follows the clipboard's locale, which need not be this process's code page
+// (UTF-8 where the manifest's request was granted).
 std::string ClipboardText(HWND owner) {
-  std::string text;
-  if (!OpenClipboard(owner)) return text;
-  if (HANDLE data = GetClipboardData(CF_TEXT)) {
-    if (const auto* bytes = static_cast<const char*>(GlobalLock(data))) {
-      text = bytes;
+  std::wstring wide;
+  if (!OpenClipboard(owner)) return {};
+  if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+    if (const auto* units = static_cast<const wchar_t*>(GlobalLock(data))) {
+      wide = units;
       GlobalUnlock(data);
     }
   }
   CloseClipboard();
+  std::string text(static_cast<std::size_t>(AnsiBytes(wide.c_str(), static_cast<int>(wide.size()))), '\0');
+  WideCharToMultiByte(CP_ACP, 0, wide.c_str(), static_cast<int>(wide.size()), text.data(),
+                      static_cast<int>(text.size()), nullptr, nullptr);
   return text;
 }
 
@@ -177,10 +183,13 @@ bool Win32EditBox::PasteFiles() {
 }
 
 // A character counts with the bytes it takes in the ANSI code page; the two
-// halves of a surrogate pair, one "?" there, are let in or refused together.
+// halves of a surrogate pair are measured, and let in or refused, together:
+// four bytes in UTF-8, a default character in a code page without it.
 bool Win32EditBox::Refuses(wchar_t unit) {
   if (IS_LOW_SURROGATE(unit)) return std::exchange(pairRefused_, false);
-  const bool refuse = unit >= 0x20 && unit != 0x7F && !Fits(AnsiBytes(&unit, 1));
+  const wchar_t pair[] = {unit, L'\xDC00'};  // any low half takes as many bytes
+  const std::int32_t bytes = AnsiBytes(pair, IS_HIGH_SURROGATE(unit) ? 2 : 1);
+  const bool refuse = unit >= 0x20 && unit != 0x7F && !Fits(bytes);
   pairRefused_ = IS_HIGH_SURROGATE(unit) && refuse;
   return refuse;
 }

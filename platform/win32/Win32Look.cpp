@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "platform/win32/Win32Look.h"
 
+#include "platform/win32/Win32CodePage.h"
 #include "platform/win32/Win32WideText.h"
 
 namespace batch {
@@ -35,7 +36,9 @@ HFONT CreateDescribedFont(const FontSpec& font) {
 }
 
 HFONT CreateOwnWordsFont(const FontSpec& font) {
-  if (!font.face.empty() || GetACP() == kOwnCodePage) return CreateDescribedFont(font);
+  // By the system's locale, not this process's code page, which may be UTF-8
+  // on a Chinese system whose default face shows the words.
+  if (!font.face.empty() || SystemLocaleCodePage() == kOwnCodePage) return CreateDescribedFont(font);
   return CreateFontW(font.height, 0, 0, 0, font.weight, font.italic, font.underline, font.strikeOut,
                      GB2312_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, static_cast<DWORD>(font.quality),
                      DEFAULT_PITCH | FF_DONTCARE, L"SimSun");

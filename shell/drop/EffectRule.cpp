@@ -37,4 +37,9 @@ bool EffectRule(bool accepting, DropKeys keys, DropEffects& effect) {
   return effect != kEffectNone;
 }
 
+DropEffects EffectToAgree(DropEffects chosen, DropEffects allowed, bool refusalReachesSource) {
+  if (refusalReachesSource || chosen != kEffectMove) return chosen;
+  return (allowed & kEffectCopy) != 0 ? kEffectCopy : kEffectNone;
+}
+
 }  // namespace batch

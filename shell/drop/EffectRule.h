@@ -25,4 +25,11 @@ inline constexpr DropKeys kKeyControl = 8;
 // first allowed of copy, move and link is taken. True when an effect remains.
 bool EffectRule(bool accepting, DropKeys keys, DropEffects& effect);
 
+// The effect to agree with the source where its drop ends with the effect
+// agreed while dragging, refused or not (Qt on Wayland). A source told of a
+// move deletes what it takes for its originals, and among them would be
+// every file that could not be renamed: there a move is never agreed to, but
+// a copy where the source allows one. Elsewhere the chosen effect stands.
+DropEffects EffectToAgree(DropEffects chosen, DropEffects allowed, bool refusalReachesSource);
+
 }  // namespace batch

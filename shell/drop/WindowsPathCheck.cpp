@@ -17,14 +17,12 @@ bool IsAsciiLetter(char c) { return FoldAsciiCase(c) >= 'a' && FoldAsciiCase(c) 
 template <class Visit>
 void ForEachName(std::string_view path, std::size_t from, Visit&& visit) {
   std::size_t start = from;
-  for (std::size_t i = from; i < path.size(); ++i) {
+  for (std::size_t i = from; i < path.size();) {
     if (IsSeparator(path[i])) {
       visit(path.substr(start, i - start));
       start = i + 1;
-    } else if (StartsTwoByteCharacter(static_cast<unsigned char>(path[i]), kWindowsPaths.characters) &&
-               i + 1 < path.size()) {
-      ++i;
     }
+    i += CharacterLength(path.data() + i, path.size() - i, kWindowsPaths.characters);
   }
   visit(path.substr(start));
 }

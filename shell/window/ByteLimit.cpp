@@ -4,12 +4,11 @@
 namespace batch {
 namespace {
 
+// The bytes the character needs by its first byte, whether or not they
+// follow: a sequence cut short is not let in.
 std::int32_t CharacterSize(unsigned char lead, CharRule rule) {
-  if (lead < 0x80) return 1;
-  if (rule != CharRule::PlainBytes) return StartsTwoByteCharacter(lead, rule) ? 2 : 1;
-  if (lead >= 0xF0) return 4;
-  if (lead >= 0xE0) return 3;
-  return lead >= 0xC0 ? 2 : 1;
+  if (rule == CharRule::PlainBytes || FollowsUtf8(rule)) return Utf8SequenceLength(lead);
+  return StartsTwoByteCharacter(lead, rule) ? 2 : 1;
 }
 
 }  // namespace

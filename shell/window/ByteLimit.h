@@ -10,8 +10,9 @@
 namespace batch {
 
 // How many leading bytes of `text` fit into `room` bytes without splitting a
-// character (the two-byte rule of CharRule::TwoByte, or UTF-8 sequences for
-// CharRule::PlainBytes, whose lead byte announces the length).
+// character: two bytes for a lead byte of a double-byte rule, or UTF-8
+// sequences, whose lead byte announces the length, under CharRule::Utf8 and
+// CharRule::PlainBytes (Linux, where the locale's encoding is UTF-8).
 std::int32_t BytesThatFit(TextRef text, std::int32_t room, CharRule rule);
 
 }  // namespace batch

@@ -83,7 +83,7 @@ echo "== apt-get install ./batch-suffix.deb (apt's defaults)"
 apt_in_root install -y /tmp/batch-suffix.deb >"$root/tmp/install.log" 2>&1 ||
   { cat "$root/tmp/install.log"; fail "apt-get install"; }
 grep -E "newly installed|^Need to get|^After this operation" "$root/tmp/install.log"
-in_root dpkg-query -W -f '${db:Status-Abbrev} ${Package} ${Version}\n' batch-suffix qt6-translations-l10n 'fonts-*' |
+in_root dpkg-query -W -f '${db:Status-Abbrev} ${Package} ${Version}\n' batch-suffix qt6-translations-l10n qt6-wayland 'fonts-*' |
   sed -n 's/^ii  //p'
 fonts_before=$(find "$root/usr/share/fonts" -type f | sort)
 

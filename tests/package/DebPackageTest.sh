@@ -28,6 +28,11 @@ echo "== cmake --workflow --preset release-linux"
 deb=$(bash "$(dirname "$0")/make-deb.sh" "$source_dir" "$version") || exit 1
 echo "$(basename "$deb"): $(stat -c %s "$deb") bytes"
 
+# A Wayland desktop gets a native window only with Qt's Wayland plugin.
+recommends=$(dpkg-deb -f "$deb" Recommends)
+echo "Recommends: $recommends"
+grep -qw qt6-wayland <<<"$recommends" || fail "the package does not recommend qt6-wayland"
+
 echo "== lintian"
 lintian --display-info --pedantic --fail-on error,warning "$deb" || fail "lintian found errors or warnings"
 

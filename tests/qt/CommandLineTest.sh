@@ -2,8 +2,9 @@
 # SPDX-License-Identifier: MIT
 # The real Linux program's command line, where no display is: --help and
 # --version answer on standard output with exit code 0, and without a
-# display the program ends with exit code 1 and one line on standard error,
-# in Chinese for a Chinese user, in English otherwise. Never an abort.
+# display the program ends with exit code 1 and one line on standard error
+# that names the cause, in Chinese for a Chinese user, in English otherwise.
+# Never an abort.
 #   CommandLineTest.sh PROGRAM VERSION
 set -uo pipefail
 program=$1 version=$2
@@ -42,23 +43,31 @@ run version 0 LANG=C.UTF-8 -- --version &&
   { expect version stdout "$(out)" "batch-suffix $version"; expect version stderr "$(err)" ""; }
 run help 0 LANG=C.UTF-8 -- a.txt --help &&
   { expect help "the first line" "$(out | head -1)" "Usage: batch-suffix [--help | --version]"
+    expect help "pasting and the empty suffix" "$(out | grep -o -e 'press Ctrl+V' -e 'a.txt becomes a\.' | tr '\n' ' ')" \
+      "press Ctrl+V a.txt becomes a. "
     expect help stderr "$(err)" ""; }
 run help_in_chinese 0 LANG=zh_CN.UTF-8 -- --help &&
   expect help_in_chinese "the first line" "$(out | head -1)" "用法：batch-suffix [--help | --version]"
 
 english="batch-suffix: cannot open the window: no display could be reached (is DISPLAY or WAYLAND_DISPLAY set?)"
 chinese="batch-suffix：无法打开窗口：连接不到显示服务器（是否设置了 DISPLAY 或 WAYLAND_DISPLAY？）"
-# name | environment | the line expected
-while IFS='|' read -r name environment line; do
-  # shellcheck disable=SC2086 # the environment is a list of words
-  run "$name" 1 $environment -- a.txt &&
+prefix="batch-suffix: cannot open the window:"
+# name | environment | arguments | the line expected
+while IFS='|' read -r name environment arguments line; do
+  # shellcheck disable=SC2086 # the environment and the arguments are lists of words
+  run "$name" 1 $environment -- $arguments &&
     { expect "$name" stderr "$(err)" "$line"; expect "$name" stdout "$(out)" ""; }
 done <<EOF_CASES
-no_display_english|LANG=en_US.UTF-8|$english
-no_display_chinese|LANG=zh_CN.UTF-8|$chinese
-no_display_chinese_messages|LANG=C.UTF-8 LC_MESSAGES=zh_CN.UTF-8|$chinese
-display_not_there|LANG=C.UTF-8 DISPLAY=:4242|$english
-wayland_not_there|LANG=C.UTF-8 QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=absent|$english
+no_display_english|LANG=en_US.UTF-8|a.txt|$english
+no_display_chinese|LANG=zh_CN.UTF-8|a.txt|$chinese
+no_display_chinese_messages|LANG=C.UTF-8 LC_MESSAGES=zh_CN.UTF-8|a.txt|$chinese
+display_not_there|LANG=C.UTF-8 DISPLAY=:4242|a.txt|$prefix nothing answers at the display ":4242" (xcb)
+display_not_there_screen|LANG=C.UTF-8 DISPLAY=unix:4242.1|a.txt|$prefix nothing answers at the display "unix:4242.1" (xcb)
+wayland_not_there|LANG=C.UTF-8 QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=absent|a.txt|$prefix nothing answers at the display "absent" (wayland)
+wayland_session_default|LANG=C.UTF-8 XDG_SESSION_TYPE=wayland|a.txt|$prefix nothing answers at the display "wayland-0" (wayland)
+wayland_not_there_chinese|LANG=zh_CN.UTF-8 QT_QPA_PLATFORM=wayland;xcb|a.txt|batch-suffix：无法打开窗口：显示服务器“wayland-0”（wayland）没有应答
+plugin_unknown|LANG=C.UTF-8 QT_QPA_PLATFORM=nosuchplatform|a.txt|$prefix the Qt platform plugin "nosuchplatform" is not installed
+plugin_asked_by_argument|LANG=C.UTF-8 DISPLAY=:4242|-platform nosuchplatform|$prefix the Qt platform plugin "nosuchplatform" is not installed
 EOF_CASES
 
 [ "$failures" -eq 0 ] && echo "all command-line cases pass"

@@ -163,6 +163,30 @@ TEST(RenameOne, ACaseOnlyChangeOnWindowsIsMovedWithoutACollisionTest) {
   EXPECT_EQ(other.existenceTests, 1);
 }
 
+// Where the code page is UTF-8, 0x5C after any byte is a backslash, and a
+// suffix of any script is a name.
+TEST(RenameOne, UnderUtf8ASuffixNamesAPathByUtf8sCharacters) {
+  const testing::ScopedUtf8CodePage utf8;
+  const struct {
+    const char* suffix;
+    bool namesAPath;
+  } cases[] = {
+      {"\xE5\x9B\xBE\xE7\x89\x87", false},  // 图片
+      {"\xF0\x9F\x98\x80", false},
+      {"\xD5\x5C", true},  // one character in 936, a byte and a backslash here
+      {"\xE5\x9B\\", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.suffix);
+    FakeFileSystem files({"C:\\d\\\xE4\xB8\xAD.txt"});
+    const RenameResult result = RenameOne("C:\\d\\\xE4\xB8\xAD.txt", c.suffix, files, kWindowsPaths);
+    EXPECT_EQ(result.outcome, c.namesAPath ? RenameOutcome::Failed : RenameOutcome::Renamed);
+    const std::vector<std::string> moves = {std::string("C:\\d\\\xE4\xB8\xAD.txt -> C:\\d\\\xE4\xB8\xAD.") +
+                                            c.suffix};
+    EXPECT_EQ(files.moves, c.namesAPath ? std::vector<std::string>{} : moves);
+  }
+}
+
 TEST(RenameOne, OnWindowsDotsCannotFreeANameThatOnlyDotsAndSpacesWouldMake) {
   // The fake finds "a." where Win32 would find "a" under that name.
   const struct {

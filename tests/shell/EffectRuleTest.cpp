@@ -55,5 +55,26 @@ TEST(EffectRule, ChoosesNothingWhileTheDataIsNotAccepted) {
   }
 }
 
+TEST(EffectToAgree, NeverAMoveWhereTheSourceHearsNoRefusal) {
+  const struct {
+    const char* name;
+    DropEffects chosen, allowed;
+    bool refusalReachesSource;
+    DropEffects agreed;
+  } cases[] = {
+      {"a move, copy allowed too", kEffectMove, kAll, false, kEffectCopy},
+      {"a move, nothing else allowed", kEffectMove, kEffectMove, false, kEffectNone},
+      {"a move, link besides", kEffectMove, kEffectMove | kEffectLink, false, kEffectNone},
+      {"a copy stays", kEffectCopy, kAll, false, kEffectCopy},
+      {"a link stays", kEffectLink, kEffectLink, false, kEffectLink},
+      {"nothing stays nothing", kEffectNone, kAll, false, kEffectNone},
+      {"where the source hears the refusal, a move stays", kEffectMove, kAll, true, kEffectMove},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(EffectToAgree(c.chosen, c.allowed, c.refusalReachesSource), c.agreed);
+  }
+}
+
 }  // namespace
 }  // namespace batch

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// The code page's lead bytes for tests of Windows paths, installed as the
-// Windows program installs its own at start, and put back afterwards.
+// The code page's lead bytes, or UTF-8, for tests of Windows paths,
+// installed as the Windows program installs its own at start, and put back
+// afterwards.
 
 #include <initializer_list>
 #include <utility>
@@ -30,6 +31,19 @@ class ScopedLeadBytes {
 
  private:
   const LeadByteTable* previous_;
+};
+
+// UTF-8 as the process's code page, as the Windows program installs it
+// where the system gives it UTF-8.
+class ScopedUtf8CodePage {
+ public:
+  ScopedUtf8CodePage() : previous_(InstallUtf8CodePage(true)) {}
+  ~ScopedUtf8CodePage() { InstallUtf8CodePage(previous_); }
+  ScopedUtf8CodePage(const ScopedUtf8CodePage&) = delete;
+  ScopedUtf8CodePage& operator=(const ScopedUtf8CodePage&) = delete;
+
+ private:
+  bool previous_;
 };
 
 }  // namespace batch::testing

@@ -160,12 +160,25 @@ IDataObject* NewFileListStream(const std::vector<std::string>& paths) {
   return new OfferedData({{CF_HDROP, NewDropFiles(paths)}}, true);
 }
 
-IDataObject* NewCopiedFilesData(const std::vector<std::string>& paths, DWORD preferredEffect) {
+namespace {
+
+template <class Path>
+IDataObject* CopiedFilesOf(const std::vector<Path>& paths, DWORD preferredEffect) {
   HGLOBAL effect = GlobalAlloc(GMEM_MOVEABLE, sizeof(DWORD));
   *static_cast<DWORD*>(GlobalLock(effect)) = preferredEffect;
   GlobalUnlock(effect);
   const auto preferred = static_cast<CLIPFORMAT>(RegisterClipboardFormatA(CFSTR_PREFERREDDROPEFFECT));
   return new OfferedData({{CF_HDROP, NewDropFiles(paths)}, {preferred, effect}});
+}
+
+}  // namespace
+
+IDataObject* NewCopiedFilesData(const std::vector<std::string>& paths, DWORD preferredEffect) {
+  return CopiedFilesOf(paths, preferredEffect);
+}
+
+IDataObject* NewCopiedFilesData(const std::vector<std::wstring>& paths, DWORD preferredEffect) {
+  return CopiedFilesOf(paths, preferredEffect);
 }
 
 IDataObject* NewTextData(const std::string& text) {

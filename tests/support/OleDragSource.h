@@ -24,6 +24,7 @@ IDataObject* NewTextData(const std::string& text);
 // What Explorer puts on the clipboard when files are copied (DROPEFFECT_COPY)
 // or cut (DROPEFFECT_MOVE): the file list and the "Preferred DropEffect".
 IDataObject* NewCopiedFilesData(const std::vector<std::string>& paths, DWORD preferredEffect);
+IDataObject* NewCopiedFilesData(const std::vector<std::wstring>& paths, DWORD preferredEffect);
 // Says it has a file list as a memory block, but delivers a stream.
 IDataObject* NewFileListStream(const std::vector<std::string>& paths);
 

@@ -55,6 +55,14 @@ std::string InOwnCodePage(std::wstring_view wide) {
   return text;
 }
 
+std::wstring WideOfAnsi(std::string_view ansi) {
+  const auto length = static_cast<int>(ansi.size());
+  std::wstring wide(static_cast<std::size_t>(MultiByteToWideChar(CP_ACP, 0, ansi.data(), length, nullptr, 0)),
+                    L'\0');
+  MultiByteToWideChar(CP_ACP, 0, ansi.data(), length, wide.data(), static_cast<int>(wide.size()));
+  return wide;
+}
+
 std::wstring WideWindowText(HWND window) {
   const auto length = SendMessageW(window, WM_GETTEXTLENGTH, 0, 0);
   std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
@@ -135,39 +143,19 @@ POINT RunningTool::ClientPoint(int x, int y) const {
   return point;
 }
 
-void RunningTool::TypeIntoEditBox(const std::string& text) const {
-  HWND box = Control("Edit");
-  SendMessageA(box, EM_SETSEL, 0, -1);
-  SendMessageA(box, WM_CHAR, VK_BACK, 0);
-  bool posted = false;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const auto byte = static_cast<unsigned char>(text[i]);
-    if (byte >= 0x80 && i + 1 < text.size()) {
-      // A two-byte character arrives as one input-method character.
-      const auto trail = static_cast<unsigned char>(text[++i]);
-      SendMessageA(box, WM_IME_CHAR, static_cast<WPARAM>(byte << 8 | trail), 0);
-      posted = true;
-    } else {
-      SendMessageA(box, WM_CHAR, byte, 0);
-    }
-  }
-  if (posted) WaitForPostedInput(box);
-}
+// Each character arrives whole, in UTF-16, as a keyboard or an input method
+// hands it to the box, whatever code page the program has.
+void RunningTool::TypeIntoEditBox(const std::string& text) const { TypeIntoEditBox(WideOfAnsi(text)); }
 
-// An ANSI window turns WM_IME_CHAR into two WM_CHARs that it posts to itself.
-// A selection of everything, posted after them, shows when they are done
-// (the box is not empty then: something was typed).
-void RunningTool::WaitForPostedInput(HWND box) const {
-  PostMessageA(box, EM_SETSEL, 0, -1);
-  WaitUntil([&] {
-    DWORD start = 1, end = 0;
-    SendMessageA(box, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
-    return start == 0 && end > 0;  // until then the caret stands, collapsed, at the end
-  });
-  SendMessageA(box, EM_SETSEL, static_cast<WPARAM>(-1), -1);  // the caret back at the end
+void RunningTool::TypeIntoEditBox(const std::wstring& text) const {
+  HWND box = Control("Edit");
+  SendMessageW(box, EM_SETSEL, 0, -1);
+  SendMessageW(box, WM_CHAR, VK_BACK, 0);
+  for (const wchar_t unit : text) SendMessageW(box, WM_CHAR, unit, 0);
 }
 
 std::string RunningTool::EditBoxText() const { return WindowText(Control("Edit")); }
+std::wstring RunningTool::WideEditBoxText() const { return WideWindowText(Control("Edit")); }
 
 bool RunningTool::BoxShown(const char* caption) const {
   return FindOwnTopLevel(kBoxClass, caption) != nullptr;

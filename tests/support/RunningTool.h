@@ -31,9 +31,12 @@ class RunningTool {
   // A screen point inside the window's client area.
   POINT ClientPoint(int x, int y) const;
 
-  // Replaces the edit box's content as typed keys would.
+  // Replaces the edit box's content as typed keys would: the driver's ANSI
+  // text or any text, one UTF-16 unit a key.
   void TypeIntoEditBox(const std::string& text) const;
+  void TypeIntoEditBox(const std::wstring& text) const;
   std::string EditBoxText() const;
+  std::wstring WideEditBoxText() const;
 
   // The text of the program's message box with this caption, once it is
   // shown, in code page 936 as the tests' literals are; nothing when none
@@ -57,8 +60,6 @@ class RunningTool {
   bool WaitUntilReady();
   void End();
   HWND FindOwnTopLevel(const char* className, const char* caption) const;
-  // Waits until what the edit box posted to itself has been handled.
-  void WaitForPostedInput(HWND box) const;
 
   PROCESS_INFORMATION process_{};
   HWND window_ = nullptr;
@@ -71,6 +72,8 @@ std::wstring WideWindowText(HWND window);
 // Puts text in the ANSI code page on the clipboard, as a user's copy does;
 // false when the clipboard could not be opened.
 bool PutTextOnClipboard(const std::string& text);
+// The driver's own ANSI text (a path of its temporary folder) in UTF-16.
+std::wstring WideOfAnsi(std::string_view ansi);
 // UTF-16 text in code page 936, the code page of the tool's own words and of
 // the tests' narrow literals.
 std::string InOwnCodePage(std::wstring_view wide);

@@ -22,6 +22,7 @@ struct SearchCase {
 
 constexpr auto kTwo = CharRule::TwoByte;
 constexpr auto kPlain = CharRule::PlainBytes;
+constexpr auto kUtf8 = CharRule::Utf8;
 constexpr std::nullopt_t kWhole = std::nullopt;
 
 const SearchCase kCases[] = {
@@ -71,6 +72,23 @@ const SearchCase kCases[] = {
     {"/d/x.\xE4\xB8\xAD/name", "/", kWhole, false, kTwo, 1, 3},
     {"\xD5\x5C" "a\\b", "\\", kWhole, false, kPlain, 2, 4},
     {"\xE4\xB8\xAD\r\nb", "\r\n", kWhole, false, kPlain, 4, 4},
+    // UTF-8: a character is its lead byte and the continuation bytes that
+    // follow, so the dot after a three- or four-byte character is found,
+    // and no match begins inside a character.
+    {"\xE4\xB8\xAD.txt", ".", kWhole, false, kUtf8, 4, 4},
+    {"\xE4\xB8\xAD.txt", ".", kWhole, false, kTwo, -1, -1},
+    {"\xF0\x9F\x98\x80\\x", "\\", kWhole, false, kUtf8, 5, 5},
+    {"\xE4\xB8\xAD\xE4\xB8\xAD", "\xB8\xAD", kWhole, false, kUtf8, -1, -1},
+    {"\xE4\xB8\xAD\xE4\xB8\xAD", "\xE4\xB8", kWhole, false, kUtf8, 1, 4},
+    // ...a sequence cut short ends where its continuation bytes end, and
+    // stray or unused bytes stand alone.
+    {"\xE4\xB8.t", ".", kWhole, false, kUtf8, 3, 3},
+    {"\xE4\\\xB8\\", "\\", kWhole, false, kUtf8, 2, 4},
+    {"\x80.t", ".", kWhole, false, kUtf8, 2, 2},
+    {"\xF8\x80.", ".", kWhole, false, kUtf8, 3, 3},
+    {"a.\xF0", ".", kWhole, false, kUtf8, 2, 2},
+    {"\xF0", "\xF0", kWhole, false, kUtf8, 1, 1},
+    {"\xC3\xA9.\xC3\xA9", ".", 3, false, kUtf8, 3, -1},
 };
 
 TEST(Search, FollowsStartCaseAndCharacterRules) {
@@ -79,7 +97,7 @@ TEST(Search, FollowsStartCaseAndCharacterRules) {
                  << "in \"" << TextRef(c.searched).View() << "\" for \"" << TextRef(c.sought).View()
                  << "\" start " << (c.start ? std::to_string(*c.start) : "none")
                  << (c.ignoreCase ? " ignoring case" : "")
-                 << (c.rule == kTwo ? " two-byte" : " plain"));
+                 << (c.rule == kTwo ? " two-byte" : c.rule == kUtf8 ? " UTF-8" : " plain"));
     EXPECT_EQ(FindText(c.searched, c.sought, c.start, c.ignoreCase, c.rule), c.forward);
     EXPECT_EQ(FindTextReverse(c.searched, c.sought, c.start, c.ignoreCase, c.rule), c.reverse);
   }
@@ -108,6 +126,9 @@ TEST(EqualIgnoringAsciiCase, FoldsOnlyLettersThatAreCharactersOfTheirOwn) {
       {"the same bytes as single letters", "\x83\x41", "\x83\x61", kPlain, true},
       {"letters after a two-byte character", "\x83\x41x.TXT", "\x83\x41x.txt", kTwo, true},
       {"a lead byte last", "A\x83", "a\x83", kTwo, true},
+      {"letters after UTF-8 characters", "\xE4\xB8\xAD\xF0\x9F\x98\x80.TXT",
+       "\xE4\xB8\xAD\xF0\x9F\x98\x80.txt", kUtf8, true},
+      {"UTF-8 characters differ", "\xC3\x89.txt", "\xC3\xA9.txt", kUtf8, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

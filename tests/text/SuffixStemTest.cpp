@@ -78,6 +78,22 @@ TEST(SuffixStem, WindowsPathsUnderTheCodePagesOwnLeadBytes) {
   }
 }
 
+// Where the process's code page is UTF-8, a character is a lead byte and
+// its continuation bytes, none of which is ever a backslash or a dot.
+TEST(SuffixStem, WindowsPathsWhereTheCodePageIsUtf8) {
+  const testing::ScopedLeadBytes cp936(testing::kCodePage936);
+  const testing::ScopedUtf8CodePage utf8;
+  ExpectStems(kWindowsPaths, {
+      {"C:\\d\\\xE4\xB8\xAD.txt", "C:\\d\\\xE4\xB8\xAD."},
+      {"C:\\\xE7\x85\xA7\xE7\x89\x87.2019", "C:\\\xE7\x85\xA7\xE7\x89\x87."},
+      {"C:\\d\\\xF0\x9F\x98\x80.txt", "C:\\d\\\xF0\x9F\x98\x80."},
+      {"C:\\e\\d.caf\xC3\xA9\\readme", "C:\\e\\d.caf\xC3\xA9\\readme."},
+      {"C:\\d\\\xED\x95\x9C.\xEA\xB8\x80", "C:\\d\\\xED\x95\x9C."},
+      // Not UTF-8: 0xD5 leads nothing here, so the backslash separates.
+      {"C:\\a.b\xD5\x5C" "c", "C:\\a.b\xD5\\c."},
+  });
+}
+
 TEST(SuffixStem, PosixPathsWithPlainBytes) {
   ExpectStems(kPosixPaths, {
       {"/d/name.txt", "/d/name."},

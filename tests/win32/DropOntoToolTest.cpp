@@ -43,8 +43,9 @@ class DropOntoTool : public testing::ToolSuite {
 
   static DropSeen DropFiles(const TempFolder& folder, const std::vector<std::string>& dropped,
                             DWORD allowed = kCopy, Keys keys = {}) {
-    std::vector<std::string> paths;
-    for (const std::string& name : dropped) paths.push_back(folder.Path(name));
+    // In UTF-16, as Windows' own shell drags them.
+    std::vector<std::wstring> paths;
+    for (const std::string& name : dropped) paths.push_back(testing::WideOfAnsi(folder.Path(name)));
     return Drag(testing::NewFileListData(paths), allowed, keys);
   }
 };

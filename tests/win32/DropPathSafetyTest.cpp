@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: MIT
 // Only the dropped file is renamed, in its own folder: batch-suffix.exe under
-// Wine, in whatever code page the run gives it (936, 950, 932 or 1252), with real
-// files dragged as Windows' own shell drags them, in UTF-16. Paths that no
-// ANSI call names exactly, or that Win32 would resolve to another file, are
-// left alone. Every case checks the whole folder, names and contents. And
-// the program works in its own folder, whatever bytes that folder's name
-// holds in the code page.
+// Wine, on a system of whatever code page the run gives it (936, 950, 932 or
+// 1252), with real files dragged as Windows' own shell drags them, in UTF-16.
+// The program asks for UTF-8 as its code page and renames names of every
+// script; the build that keeps the system's code page, as Windows 7 to 10
+// 1809 run the program, leaves alone the names no ANSI call names exactly.
+// Both leave alone paths that Win32 would resolve to another file. Every
+// case checks the whole folder, names and contents. And the program works in
+// its own folder, whatever bytes that folder's name holds in the code page.
 
 #include <gtest/gtest.h>
 
@@ -13,6 +15,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <optional>
@@ -27,6 +30,15 @@ namespace batch {
 namespace {
 
 using testing::RunningTool;
+
+#ifdef BATCH_SUFFIX_SYSTEM_CODE_PAGE
+constexpr bool kToolInUtf8 = false;
+#else
+constexpr bool kToolInUtf8 = true;
+#endif
+
+// Names as written here, in UTF-8 whatever the compiler makes of narrow text.
+std::string U8(const char8_t* text) { return reinterpret_cast<const char*>(text); }
 
 std::wstring Wide(const std::string& utf8) {
   std::wstring wide(static_cast<std::size_t>(MultiByteToWideChar(CP_UTF8, 0, utf8.data(),
@@ -131,6 +143,9 @@ struct PathCase {
   std::vector<std::string> dropped;
   std::vector<std::string> after;   // empty: the folder as it was
   const char* reason;               // named in the box; nullptr: no failure
+  // Which build the case holds for: true only the program in UTF-8, false
+  // only the build in the system's code page; nothing: both.
+  std::optional<bool> inUtf8 = std::nullopt;
 };
 
 std::wstring DroppedPath(const std::string& dropped, const std::string& folder) {
@@ -152,9 +167,29 @@ TEST_F(DropPathSafety, RenamesOnlyTheDroppedFileInItsOwnFolder) {
   const PathCase cases[] = {
       {"a name the code page cannot hold, beside its look-alike", {936, 932},
        {"c\xC3\xA2te.txt=1", "cate.txt=2"}, {"c\xC3\xA2te.txt"}, {},
-       "路径含有当前代码页无法表示的字符"},
+       "路径含有当前代码页无法表示的字符", false},
       {"an emoji: no fit at all", {}, {"x\xF0\x9F\x98\x80.txt=1", "x.txt=2"},
-       {"x\xF0\x9F\x98\x80.txt"}, {}, "路径含有当前代码页无法表示的字符"},
+       {"x\xF0\x9F\x98\x80.txt"}, {}, "路径含有当前代码页无法表示的字符", false},
+      // In UTF-8 every name the system holds is renamed in place.
+      {"a name beside its look-alike", {}, {"c\xC3\xA2te.txt=1", "cate.txt=2"}, {"c\xC3\xA2te.txt"},
+       {"c\xC3\xA2te.png=1", "cate.txt=2"}, nullptr, true},
+      {"names of every script", {},
+       {U8(u8"😀.txt=1"), U8(u8"𠀀.txt=2"), U8(u8"한글.txt=3"), U8(u8"ｶﾀｶﾅ.txt=4"), U8(u8"简体.txt=5"),
+        U8(u8"繁體.txt=6"), U8(u8"café.txt=7"), U8(u8"照片.2019/"), U8(u8"照片.2019/a.jpeg=8")},
+       {U8(u8"😀.txt"), U8(u8"𠀀.txt"), U8(u8"한글.txt"), U8(u8"ｶﾀｶﾅ.txt"), U8(u8"简体.txt"), U8(u8"繁體.txt"),
+        U8(u8"café.txt"), U8(u8"照片.2019")},
+       {U8(u8"😀.png=1"), U8(u8"𠀀.png=2"), U8(u8"한글.png=3"), U8(u8"ｶﾀｶﾅ.png=4"), U8(u8"简体.png=5"),
+        U8(u8"繁體.png=6"), U8(u8"café.png=7"), U8(u8"照片.png/"), U8(u8"照片.png/a.jpeg=8")},
+       nullptr, true},
+      {"folders whose names have an emoji", {},
+       {U8(u8"相册😀.d/"), U8(u8"相册😀.d/p.jpeg=P"), U8(u8"😀/"), U8(u8"😀/q.jpeg=Q")},
+       {U8(u8"相册😀.d"), U8(u8"😀/q.jpeg")},
+       {U8(u8"相册😀.png/"), U8(u8"相册😀.png/p.jpeg=P"), U8(u8"😀/"), U8(u8"😀/q.png=Q")}, nullptr, true},
+      {"collisions add dots", {},
+       {U8(u8"😀.txt=T"), U8(u8"😀.png=P"), U8(u8"😀..png=PP"), U8(u8"中.doc=D"), U8(u8"中.png=Q")},
+       {U8(u8"😀.txt"), U8(u8"中.doc")},
+       {U8(u8"😀...png=T"), U8(u8"😀..png=PP"), U8(u8"😀.png=P"), U8(u8"中..png=D"), U8(u8"中.png=Q")},
+       nullptr, true},
       {"forward slashes", {}, {"dir.d/", "dir.d/readme=R"}, {"=~/dir.d/readme"},
        {"dir.d/", "dir.d/readme.png=R"}, nullptr},
       {"a relative path", {}, {"x.txt=X"}, {"=rel.txt"}, {}, "不是完整路径"},
@@ -190,6 +225,7 @@ TEST_F(DropPathSafety, RenamesOnlyTheDroppedFileInItsOwnFolder) {
         std::find(c.codePages.begin(), c.codePages.end(), codePage) == c.codePages.end()) {
       continue;
     }
+    if (c.inUtf8.has_value() && *c.inUtf8 != kToolInUtf8) continue;
     SCOPED_TRACE(c.name);
     testing::TempFolder temp;
     const std::string root = temp.Path("");
@@ -200,7 +236,9 @@ TEST_F(DropPathSafety, RenamesOnlyTheDroppedFileInItsOwnFolder) {
     for (const std::string& name : c.dropped) dropped.push_back(DroppedPath(name, root));
 
     const testing::DropSeen seen = testing::DragOnto(*tool, testing::NewFileListData(dropped), DROPEFFECT_COPY);
-    EXPECT_EQ(folder.Tree(), c.after.empty() ? before : c.after);
+    std::vector<std::string> after = c.after.empty() ? before : c.after;
+    std::sort(after.begin(), after.end());
+    EXPECT_EQ(folder.Tree(), after);
     EXPECT_EQ(ReadAll(ownFile), "mine");
     ASSERT_TRUE(seen.notice.has_value());
     if (c.reason == nullptr) {
@@ -212,13 +250,145 @@ TEST_F(DropPathSafety, RenamesOnlyTheDroppedFileInItsOwnFolder) {
   DeleteFileA(ownFile.c_str());
 }
 
+// NTFS allows a name with an unpaired surrogate, which no code page holds,
+// UTF-8 neither: it is named and left, never taken for its look-alike with
+// U+FFFD in its place. Wine makes no such name, but a source may still list
+// one; its look-alike is real.
+TEST_F(DropPathSafety, ANameWithAnUnpairedSurrogateIsNamedAndLeft) {
+  testing::TempFolder temp;
+  const std::string root = temp.Path("");
+  WideFolder folder(root);
+  folder.Lay({"x\xEF\xBF\xBD.txt=F"});  // x, U+FFFD
+  tool->TypeIntoEditBox("png");
+  const std::wstring lone = Wide(root + "\\x") + L"\xD800.txt";
+  const testing::DropSeen seen =
+      testing::DragOnto(*tool, testing::NewFileListData(std::vector<std::wstring>{lone}), DROPEFFECT_COPY);
+  ASSERT_TRUE(seen.notice.has_value());
+  EXPECT_NE(seen.notice->find("路径含有当前代码页无法表示的字符"), std::string::npos) << *seen.notice;
+  EXPECT_EQ(folder.Tree(), std::vector<std::string>{"x\xEF\xBF\xBD.txt=F"});
+}
+
+// A list of ANSI paths carries its source's code page, most likely the
+// system's, which a program in UTF-8 cannot be sure of: "中" in 936 (0xD6
+// 0xD0) reads as "א" in UTF-8. Such a path is left alone there unless it is
+// ASCII; the build in the system's code page renames it.
+TEST_F(DropPathSafety, AnAnsiListIsTakenInTheSystemsCodePageOnly) {
+  if (GetACP() != 936) GTEST_SKIP() << "the look-alike is 936's";
+  testing::TempFolder temp;
+  const std::string root = temp.Path("");
+  WideFolder folder(root);
+  folder.Lay({U8(u8"中.txt=Z"), U8(u8"א.txt=A"), "a.txt=T"});
+  tool->TypeIntoEditBox("png");
+  const testing::DropSeen seen = testing::DragOnto(
+      *tool, testing::NewFileListData(std::vector<std::string>{root + "\\\xD6\xD0.txt", root + "\\a.txt"}),
+      DROPEFFECT_COPY);
+  std::vector<std::string> after = {kToolInUtf8 ? U8(u8"中.txt=Z") : U8(u8"中.png=Z"), U8(u8"א.txt=A"), "a.png=T"};
+  std::sort(after.begin(), after.end());
+  EXPECT_EQ(folder.Tree(), after);
+  ASSERT_TRUE(seen.notice.has_value());
+  EXPECT_EQ(seen.notice->find("路径含有当前代码页无法表示的字符") != std::string::npos, kToolInUtf8) << *seen.notice;
+}
+
+// Files copied in Explorer, which puts them on the clipboard in UTF-16, and
+// pasted into the suffix box: renamed in place whatever their script.
+TEST_F(DropPathSafety, PastedFilesOfEveryScriptAreRenamedInPlace) {
+  if (!kToolInUtf8) GTEST_SKIP() << "names outside the system's code page are left alone there";
+  OleInitialize(nullptr);
+  testing::TempFolder temp;
+  const std::string root = temp.Path("");
+  WideFolder folder(root);
+  folder.Lay({U8(u8"😀.txt=1"), U8(u8"한글.txt=2"), U8(u8"照片.2019/"), "other.txt=3"});
+  tool->TypeIntoEditBox("png");
+  IDataObject* data = testing::NewCopiedFilesData(
+      std::vector<std::wstring>{Wide(root + U8(u8"\\😀.txt")), Wide(root + U8(u8"\\한글.txt")),
+                                Wide(root + U8(u8"\\照片.2019"))},
+      DROPEFFECT_COPY);
+  ASSERT_EQ(OleSetClipboard(data), S_OK);
+  ASSERT_EQ(OleFlushClipboard(), S_OK);
+  data->Release();
+  SendMessageW(tool->Control("Edit"), WM_PASTE, 0, 0);
+  EXPECT_EQ(tool->WaitForBox(testing::kNoticeCaption), std::optional<std::string>("改名完毕！"));
+  tool->DismissBox(testing::kNoticeCaption);
+  std::vector<std::string> after = {U8(u8"😀.png=1"), U8(u8"한글.png=2"), U8(u8"照片.png/"), "other.txt=3"};
+  std::sort(after.begin(), after.end());
+  EXPECT_EQ(folder.Tree(), after);
+  OleSetClipboard(nullptr);
+  OleUninitialize();
+}
+
+void PutUnicodeTextOnClipboard(const std::wstring& text) {
+  ASSERT_TRUE(OpenClipboard(nullptr));
+  EmptyClipboard();
+  const std::size_t bytes = (text.size() + 1) * sizeof(wchar_t);
+  HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, bytes);
+  std::memcpy(GlobalLock(block), text.c_str(), bytes);
+  GlobalUnlock(block);
+  SetClipboardData(CF_UNICODETEXT, block);
+  CloseClipboard();
+}
+
+// The box holds 16 bytes of UTF-8: 图片 is six of them, and a character that
+// does not fit is refused whole, typed or pasted. The suffix names the files
+// whatever the system's code page.
+TEST_F(DropPathSafety, ASuffixOfAnyScriptFillsSixteenUtf8BytesAndNamesTheFiles) {
+  if (!kToolInUtf8) GTEST_SKIP() << "the box counts the system's code page there";
+  const std::wstring picture = L"\x56FE\x7247", grin = L"\xD83D\xDE00";  // 图片, 😀
+  const struct {
+    const char* what;
+    std::wstring typed, pasted, kept;
+  } cases[] = {
+      {"CJK, three bytes each", picture + picture + picture, L"", picture + picture + L"\x56FE"},
+      {"emoji, four bytes each", grin + grin + grin + grin + grin, L"", grin + grin + grin + grin},
+      {"accents, two bytes each", L"\xE9\xE9\xE9\xE9\xE9\xE9\xE9\xE9\xE9", L"", L"\xE9\xE9\xE9\xE9\xE9\xE9\xE9\xE9"},
+      {"fifteen letters and an emoji", L"abcdefghijklmno" + grin, L"", L"abcdefghijklmno"},
+      {"a paste cut between characters", L"ab", picture + picture + picture, L"ab" + picture + picture},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    tool->TypeIntoEditBox(c.typed);
+    if (!c.pasted.empty()) {
+      PutUnicodeTextOnClipboard(c.pasted);
+      SendMessageW(tool->Control("Edit"), WM_PASTE, 0, 0);
+    }
+    EXPECT_EQ(tool->WideEditBoxText(), c.kept);
+  }
+
+  tool->TypeIntoEditBox(picture);
+  testing::TempFolder temp;
+  const std::string root = temp.Path("");
+  WideFolder folder(root);
+  folder.Lay({"a.txt=A", U8(u8"😀.txt=G"), U8(u8"b.图片=B"), "b.doc=D"});
+  const std::vector<std::wstring> dropped = {Wide(root + "\\a.txt"), Wide(root + U8(u8"\\😀.txt")),
+                                             Wide(root + "\\b.doc")};
+  const testing::DropSeen seen = testing::DragOnto(*tool, testing::NewFileListData(dropped), DROPEFFECT_COPY);
+  EXPECT_EQ(seen.notice, std::optional<std::string>("改名完毕！"));
+  std::vector<std::string> after = {U8(u8"a.图片=A"), U8(u8"😀.图片=G"), U8(u8"b.图片=B"), U8(u8"b..图片=D")};
+  std::sort(after.begin(), after.end());
+  EXPECT_EQ(folder.Tree(), after);
+}
+
+// Where the system keeps its code page, a CJK character takes two of the
+// box's 16 bytes in 936, typed or pasted.
+TEST_F(DropPathSafety, TheBoxInTheSystemsCodePageCountsItsBytes) {
+  if (kToolInUtf8 || GetACP() != 936) GTEST_SKIP() << "counted in UTF-8, or in another code page";
+  const std::wstring after = L"\x540E";  // 后
+  tool->TypeIntoEditBox(after + after + after + after + after + after + after + after + after);
+  EXPECT_EQ(tool->WideEditBoxText(), after + after + after + after + after + after + after + after);
+  tool->TypeIntoEditBox(std::wstring(L"a"));
+  PutUnicodeTextOnClipboard(after + after + after + after + after + after + after + after);
+  SendMessageW(tool->Control("Edit"), WM_PASTE, 0, 0);
+  EXPECT_EQ(tool->WideEditBoxText(), L"a" + after + after + after + after + after + after + after);
+}
+
 // The last byte of the folder's name leads nothing in 1252 ("é"); in 932
 // and 936 the second byte of its character is 0x5C, the backslash's value.
+// "中" is three bytes in UTF-8, the last of which 936's lead bytes would
+// pair with the backslash after it.
 TEST(ProgramFolder, IsEnteredWhateverBytesItsNameHolds) {
   const struct {
     UINT codePage;
     const char* name;
-  } folders[] = {{1252, "Caf\xE9"}, {932, "\x83\x5C"}, {936, "\xD5\x5C"}};
+  } folders[] = {{1252, "Caf\xE9"}, {932, "\x83\x5C"}, {936, "\xD5\x5C"}, {936, "\xD6\xD0"}};
   for (const auto& f : folders) {
     if (f.codePage != GetACP()) continue;
     testing::TempFolder temp;

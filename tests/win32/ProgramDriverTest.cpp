@@ -148,19 +148,21 @@ TEST_F(MainWindowTest, WorksInItsOwnFolderWhereverItWasStarted) {
       << tool.WorkingFolder() << " is not " << programFolder;
 }
 
+// The program counts the bytes of its code page, UTF-8: "后" is two bytes in
+// code page 936, where the driver types it, and three in UTF-8.
 TEST_F(MainWindowTest, SuffixBoxTakesAtMostSixteenBytes) {
   const struct {
     const char* what;
-    const char* typed;   // letters through WM_CHAR, two-byte characters through WM_IME_CHAR
+    const char* typed;   // through WM_CHAR, one character a key
     const char* pasted;  // then this through WM_PASTE
     const char* kept;
   } cases[] = {
       {"21 letters typed", "abcdefghijklmnopqrstu", "", "abcdefghijklmnop"},
-      {"9 two-byte characters", "后后后后后后后后后", "", "后后后后后后后后"},
-      {"a pair with one byte left", "abcdefghijklmno后", "", "abcdefghijklmno"},
+      {"9 CJK characters", "后后后后后后后后后", "", "后后后后后"},
+      {"one with one byte left", "abcdefghijklmno后", "", "abcdefghijklmno"},
       {"long paste", "", "0123456789abcdefghij", "0123456789abcdef"},
       {"paste after typing", "abc", "0123456789abcdefghij", "abc0123456789abc"},
-      {"two-byte paste", "a", "后后后后后后后后", "a后后后后后后后"},
+      {"CJK paste", "a", "后后后后后后后后", "a后后后后后"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

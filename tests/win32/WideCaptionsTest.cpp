@@ -2,7 +2,8 @@
 // The tool's own words read right whatever the system's code page: under
 // Wine in 936, 950, 932 and 1252, the window's caption, its labels and both
 // boxes read back in Unicode as the tool's Chinese texts, and the box names
-// a path in the code page's own characters and the system's reason exactly.
+// a path in the code page's own characters and the system's reason exactly;
+// for the program in UTF-8 and for the build in the system's code page.
 
 #include <gtest/gtest.h>
 
@@ -18,6 +19,12 @@
 
 namespace batch::testing {
 namespace {
+
+#ifdef BATCH_SUFFIX_SYSTEM_CODE_PAGE
+constexpr bool kToolInUtf8 = false;
+#else
+constexpr bool kToolInUtf8 = true;
+#endif
 
 std::wstring WindowTextW(HWND window) {
   wchar_t text[256] = {};
@@ -89,9 +96,11 @@ TEST_F(WideCaptions, TheBoxNamesPathsAndReasonsExactly) {
   const DropSeen seen =
       DragOnto(*tool, NewFileListData(std::vector<std::wstring>{gone, device, foreign}), DROPEFFECT_COPY);
   ASSERT_TRUE(seen.notice.has_value());
+  // In UTF-8 the foreign name is read like any other, and is not there.
+  const std::wstring foreignReason = kToolInUtf8 ? SystemReason(ERROR_FILE_NOT_FOUND) : L"路径含有当前代码页无法表示的字符";
   const std::wstring expected = L"改名完毕！\r\n其中 3 个未能改名。\r\n\r\n" + gone + L"：" +
                                 SystemReason(ERROR_FILE_NOT_FOUND) + L"\r\n" + device + L"：文件名是设备名\r\n" +
-                                foreign + L"：路径含有当前代码页无法表示的字符";
+                                foreign + L"：" + foreignReason;
   EXPECT_EQ(*seen.notice, InOwnCodePage(expected));
 }
 

@@ -1,0 +1,192 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# The real Linux program as a native Wayland client of a real compositor
+# (weston), with QT_QPA_PLATFORM=wayland. What the program asks of the
+# compositor is read from its own protocol log (WAYLAND_DEBUG=client): the
+# requests it sent, such as xdg_toplevel.set_title, as weston received them.
+#   WaylandTest.sh window PROGRAM
+#     headless weston: the window comes with its title and a fixed size,
+#     and SIGTERM ends the program with exit code 0
+#   WaylandTest.sh input PROGRAM WAYLAND-DRAG
+#     weston inside Xvfb, driven by xdotool: files put on the Wayland
+#     clipboard as text/uri-list are pasted with Ctrl+V and renamed, the box
+#     stands as the window's dialog and closes on Return; a drag from a
+#     Wayland-native source renames its files and ends towards its source,
+#     never as a move;
+#     Esc ends the program with exit code 0
+#   WaylandTest.sh no-plugin PROGRAM PLUGIN-DIR
+#     Qt's Wayland plugin hidden (a mount namespace shows Qt's plugin folder
+#     without it): the one line names the plugin and its package. Needs root.
+set -euo pipefail
+mode=$1 program=$2
+here=$(cd "$(dirname "$0")" && pwd)
+work=$(mktemp -d /tmp/wayland-test.XXXXXX)
+pids=()
+trap 'end_processes "${pids[@]}"; stop_weston; [ -n "${WAYLAND_KEEP:-}" ] || rm -rf "$work"' EXIT
+. "$here/../../scripts/lib/wait-for-state.sh"
+. "$here/wayland-session.sh"
+
+logged() { grep -aqE "$1" "$work/program.log"; }
+names() { (cd "$1" && ls | tr '\n' ' '); }
+# start_program: the program as a Chinese user starts it, its protocol logged.
+start_program() {
+  LANG=zh_CN.UTF-8 QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client "$program" 2>"$work/program.log" &
+  program_pid=$!
+  pids+=("$program_pid")
+  wait_until 30 logged 'set_title\("批量修改文件后缀"\)' ||
+    { tail -20 "$work/program.log"; fail "no Wayland window with the program's title"; }
+  main_toplevel=$(grep -aoE 'xdg_toplevel@[0-9]+\.set_title\("批量修改文件后缀"\)' "$work/program.log" |
+    head -1 | sed 's/\..*//')
+  echo "the window is $main_toplevel, titled 批量修改文件后缀"
+}
+# expect_exit_code_0 PID WHAT: waits for a child of this script (killed after 30
+# seconds) and fails unless it ended with exit code 0.
+expect_exit_code_0() {
+  local code=0 watchdog
+  # The watchdog takes its sleep with it when it is stopped.
+  (trap 'kill "$sleeper"; exit' TERM; sleep 30 & sleeper=$!; wait "$sleeper"; kill -KILL "$1") 2>/dev/null &
+  watchdog=$!
+  wait "$1" || code=$?
+  kill "$watchdog" 2>/dev/null || true
+  [ "$code" -eq 0 ] || fail "$2 ended with exit code $code"
+}
+
+case $mode in
+window)
+  start_weston headless
+  start_program
+  min=$(grep -aoE "$main_toplevel\.set_min_size\([0-9, ]*\)" "$work/program.log" | tail -1 | sed 's/.*(//')
+  max=$(grep -aoE "$main_toplevel\.set_max_size\([0-9, ]*\)" "$work/program.log" | tail -1 | sed 's/.*(//')
+  echo "its least and greatest size: ($min and ($max"
+  [ -n "$min" ] && [ "$min" = "$max" ] || fail "the window's size is not fixed"
+  kill -TERM "$program_pid"
+  expect_exit_code_0 "$program_pid" "the program"
+  ;;
+
+input)
+  drag=$3
+  start_weston x11
+  mkdir "$work/paste" "$work/drag"
+  printf a >"$work/paste/a.txt"
+  printf b >"$work/paste/照片 1.jpeg"
+  printf c >"$work/drag/c.txt"
+  printf d >"$work/drag/d%.txt"
+  start_program
+  # weston draws the window once the program has drawn it: Qt's frame and
+  # the window's face are one light grey.
+  wait_until 30 test "$(shown_area efefef | cut -d' ' -f1)" -gt 300 || fail "the window is not on the screen"
+  read -r width height left top <<<"$(shown_area efefef)"
+  echo "the window with Qt's frame: ${width}x${height} at $left,$top"
+  # Qt's frame: 3 pixels at the sides, a caption bar of 30.
+  client_x=$((left + 3)) client_y=$((top + 30))
+  click_suffix_box() { xdotool mousemove $((client_x + 150)) $((client_y + 32)) click 1; }
+  click_suffix_box
+  xdotool type png
+
+  # wl-copy takes the keyboard focus while it sets the selection; a click
+  # gives it back to the window.
+  uris=$(printf 'file://%s\r\n' "$work/paste/a.txt" "$work/paste/%E7%85%A7%E7%89%87%201.jpeg")
+  wl-copy --foreground -t text/uri-list "$uris" &
+  pids+=($!)
+  wait_until 10 sh -c 'wl-paste -l 2>/dev/null | grep -qx text/uri-list' || fail "wl-copy set no selection"
+  click_suffix_box
+  xdotool key ctrl+v
+  wait_until 30 logged 'set_title\("信息："\)' || fail "no box after Ctrl+V"
+  box=$(grep -aoE 'xdg_toplevel@[0-9]+\.set_title\("信息："\)' "$work/program.log" | tail -1 | sed 's/\..*//')
+  logged "$box\.set_parent\($main_toplevel\)" || fail "the box is not a dialog of the window"
+  echo "the box $box has the window $main_toplevel for its parent"
+  wait_until 10 test "$(names "$work/paste")" = "a.png 照片 1.png " || fail "pasted: $(names "$work/paste")"
+  echo "pasted and renamed: $(names "$work/paste")"
+  xdotool mousemove 1023 767 sleep 0.5  # for the picture: the pointer away, the box drawn
+  import -window root "$work/box.png"
+  [ -z "${WAYLAND_SHOTS:-}" ] || cp "$work/box.png" "$WAYLAND_SHOTS/linux-wayland.png"
+  xdotool key Return
+  wait_until 10 logged "$box\.destroy\(\)" || fail "the box stays up after Return"
+
+  # drag_files ACTIONS PATH...: a drag from a Wayland-native source that
+  # allows those actions, dropped on the window; returns once the source
+  # has ended, its last line in $work/drag.out.
+  drag_files() {
+    local actions=$1; shift
+    QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client "$drag" --timeout 30 --actions "$actions" "$@" \
+      >"$work/drag.out" 2>"$work/drag.log" &
+    drag_pid=$!
+    pids+=("$drag_pid")
+    wait_until 30 test "$(shown_area ff0000 | cut -d' ' -f1)" -gt 100 ||
+      fail "the drag source is not on the screen: $(cat "$work/drag.out")"
+    read -r width height left top <<<"$(shown_area ff0000)"
+    # weston may have put the source over the window: the drop goes to a
+    # corner of the window's client area that the source leaves free.
+    for corner in "20 75" "350 75" "20 8" "350 8" ""; do
+      [ -n "$corner" ] || fail "the drag source covers the window"
+      read -r drop_x drop_y <<<"$corner"
+      drop_x=$((client_x + drop_x)) drop_y=$((client_y + drop_y))
+      [ "$drop_x" -ge "$left" ] && [ "$drop_x" -lt $((left + width)) ] &&
+        [ "$drop_y" -ge "$top" ] && [ "$drop_y" -lt $((top + height)) ] || break
+    done
+    from_x=$((left + width / 2)) from_y=$((top + height / 2))
+    # The pointer may move on only once weston knows of the drag. A press that
+    # comes as the source's window is still taking the pointer can be lost:
+    # it is tried again.
+    for attempt in 1 2 3 0; do
+      [ "$attempt" -ne 0 ] || fail "the drag source started no drag"
+      xdotool mousemove "$from_x" "$from_y" sleep 0.1 mousedown 1
+      ! wait_until 5 grep -aq 'start_drag' "$work/drag.log" || break
+      xdotool mouseup 1
+    done
+    for step in 1 2 3 4 5 6 7 8; do
+      xdotool mousemove $((from_x + (drop_x - from_x) * step / 8)) $((from_y + (drop_y - from_y) * step / 8)) sleep 0.05
+    done
+    xdotool mouseup 1
+    expect_exit_code_0 "$drag_pid" "the drag source"
+    echo "the drag source, allowing $actions: $(cat "$work/drag.out")"
+  }
+
+  # A drag from a Wayland-native source, which is answered that nothing
+  # moved: the renaming is the tool's.
+  drag_files copy,move,link "$work/drag/c.txt" "$work/drag/d%.txt"
+  # Qt 6.4 finishes every drop on Wayland with the action agreed while
+  # dragging (X11 sources hear a refusal): the source allows copy first.
+  grep -qxE 'ended action (none|copy)' "$work/drag.out" || fail "the drag did not end with nothing moved"
+  wait_until 30 test "$(names "$work/drag")" = "c.png d%.png " || fail "dragged: $(names "$work/drag")"
+  echo "dragged and renamed: $(names "$work/drag")"
+  wait_until 30 test "$(grep -acE 'set_title\("信息："\)' "$work/program.log")" -eq 2 || fail "no box after the drop"
+  xdotool key Return
+  wait_until 10 test "$(grep -acE 'xdg_toplevel@[0-9]+\.destroy\(\)' "$work/program.log")" -ge 2 ||
+    fail "the second box stays up after Return"
+
+  # A source that allows nothing but a move hears no agreement at all: told
+  # of a move, it would delete what it takes for its originals.
+  printf e >"$work/drag/e.txt"
+  drag_files move "$work/drag/e.txt"
+  grep -qx 'ended action none' "$work/drag.out" || fail "a drag that allows only a move was agreed to"
+  [ "$(names "$work/drag")" = "c.png d%.png e.txt " ] || fail "after the move-only drag: $(names "$work/drag")"
+
+  click_suffix_box
+  xdotool key Escape
+  expect_exit_code_0 "$program_pid" "the program"
+  ;;
+
+no-plugin)
+  plugins=$3
+  if [ "$(id -u)" -ne 0 ] || ! unshare --mount true 2>/dev/null; then
+    echo "skipped: hiding a plugin needs root and mount namespaces"
+    exit 77
+  fi
+  start_weston headless
+  mkdir "$work/platforms"
+  find "$plugins/platforms" -maxdepth 1 -name '*.so' ! -name 'libqwayland*' -exec cp {} "$work/platforms/" \;
+  expected='batch-suffix: cannot open the window: the Qt platform plugin "wayland" is not installed (install the package qt6-wayland)'
+  # asked for, and Qt's own choice where a Wayland display is named
+  for asked in wayland ""; do
+    code=0
+    unshare --mount --propagation private sh -c 'mount --bind "$1" "$2/platforms" && shift 2 && exec "$@"' sh \
+      "$work/platforms" "$plugins" env LANG=C.UTF-8 QT_QPA_PLATFORM="$asked" "$program" >"$work/out" 2>"$work/err" ||
+      code=$?
+    echo "QT_QPA_PLATFORM=$asked: exit code $code, $(cat "$work/err")"
+    [ "$code" -eq 1 ] || fail "exit code $code"
+    [ "$(cat "$work/err")" = "$expected" ] || fail "the line does not name the missing plugin"
+  done
+  ;;
+esac
+echo "passed: $mode"
