@@ -4,6 +4,6 @@
 
 #include <windows.h>
 
-#include "platform/win32/Win32Program.h"
+#include "app/Win32Program.h"
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) { return batch::RunWin32Program(); }

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "shell/drop/DropTarget.h"
-#include "tests/support/FileListData.h"
+#include "tests/support/ScriptedData.h"
 
 namespace batch::bench {
 namespace {
@@ -33,7 +33,7 @@ class UnregisteredTarget final : public DropTarget {
 void RunDrops(benchmark::State& state, std::vector<std::string> paths) {
   std::int64_t bytes = 0;
   for (const std::string& path : paths) bytes += static_cast<std::int64_t>(path.size()) + 2;
-  testing::FileListData data(std::move(paths));
+  testing::ScriptedData data(std::move(paths));
   IgnoredEvents events;
   DropTargetSettings settings;
   settings.SetSwitch(static_cast<int>(DropKind::Files), true);

@@ -25,7 +25,7 @@ function(add_batch_suffix_program target entry block)
   set_property(SOURCE "${rc}" APPEND PROPERTY OBJECT_DEPENDS
     "${block}" "${app_dir}/BatchSuffix.ico" "${manifest}")
   add_executable(${target} WIN32 ${entry} "${rc}")
-  target_link_libraries(${target} PRIVATE win32_shell)
+  target_link_libraries(${target} PRIVATE win32_program)
   if(BATCH_SUFFIX_TESTS)
     add_import_check(${target})
   endif()

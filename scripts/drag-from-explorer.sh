@@ -17,17 +17,12 @@ move_tool_aside
 xdotool mousemove 750 603 click 1 sleep 0.3 type png
 # Select the three files (click the first, Shift+click the last) and drag
 # them onto the tool's window.
-xdotool mousemove 206 111 click 1 sleep 0.3 keydown shift mousemove 203 145 click 1 keyup shift
-sleep 0.5
+xdotool mousemove 206 111 click 1 sleep 0.3 keydown shift mousemove 203 145 click 1 keyup shift sleep 0.5
 xdotool mousemove 200 128 mousedown 1
 for point in "220 140" "400 300" "600 500" "700 640" "710 645"; do
   xdotool mousemove $point
   sleep 0.3
 done
 xdotool mouseup 1
-sleep 3
-# The part of the desktop that holds both windows and the box.
-[ -z "$shot" ] || import -window root -crop 950x680+0+0 +repage "$shot"
-xdotool key Return  # the completion box's OK
-sleep 1
+take_the_box "$shot"
 expect_renamed "renamed by a drag from Wine's explorer"

@@ -14,9 +14,8 @@ program=$PWD/build/linux/app/linux/batch-suffix
 [ -x "$program" ] || { echo "build the linux preset first" >&2; exit 2; }
 command -v pcmanfm >/dev/null || { echo "pcmanfm is not installed" >&2; exit 2; }
 
-if [ -z "${DRAG_INSIDE_XVFB:-}" ]; then
-  DRAG_INSIDE_XVFB=1 exec xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" "$@"
-fi
+. scripts/lib/private-display.sh
+. scripts/lib/wait-for-state.sh
 
 shots=${1:-}
 work=$(mktemp -d)
@@ -44,7 +43,12 @@ pcmanfm --no-desktop "$files" >/dev/null 2>&1 &
 pids+=($!)
 manager=$(xdotool search --sync --onlyvisible --name 'files' | head -1)
 xdotool windowmove --sync "$manager" 0 0 windowsize --sync "$manager" 600 300
-sleep 2
+# Its view shows the files once it has read the folder: more than the
+# background's one colour where they stand.
+files_listed() {
+  [ "$(import -window "$manager" -crop 300x120+150+40 +repage -format '%k' info:)" -gt 1 ]
+}
+wait_until 20 files_listed || fail "pcmanfm listed no files"
 
 # The suffix, typed into the box (it is at 96,16 in the window's client area).
 eval "$(xdotool getwindowgeometry --shell "$tool")"
@@ -54,8 +58,7 @@ xdotool type png
 # first one (the folder comes first) onto the window.
 xdotool mousemove 590 270 mousedown 1
 for point in "450 200" "300 120" "160 70"; do xdotool mousemove $point; sleep 0.2; done
-xdotool mouseup 1
-sleep 0.5
+xdotool mouseup 1 sleep 0.5
 shot selected
 xdotool mousemove 205 95 mousedown 1
 for point in "215 110" "260 180" "340 260" "420 330" "$((X + 180)) $((Y + 60))"; do
@@ -63,11 +66,11 @@ for point in "215 110" "260 180" "340 260" "420 330" "$((X + 180)) $((Y + 60))";
   sleep 0.3
 done
 xdotool mouseup 1
-sleep 1.5
+wait_until 20 box_shown || fail "no completion box"
 shot notice
 # The completion notice has the focus; Enter presses its OK button.
 xdotool key Return
-sleep 0.5
+wait_until 10 box_gone || fail "the box stays up"
 
 expected=$(printf '%s\n' "a.png" "b.png" "bad$(printf '\xff').png" "photos.png" "x.png")
 actual=$(ls "$files" | LC_ALL=C sort)

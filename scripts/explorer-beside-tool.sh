@@ -9,11 +9,11 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 program=$PWD/build/windows/app/batch-suffix.exe
-[ -f "$program" ] || { echo "build the windows preset first" >&2; exit 2; }
+[ -f "$program" ] && [ -f build/windows/tests/desktop-probe.exe ] ||
+  { echo "build the windows preset first" >&2; exit 2; }
 
-if [ -z "${EXPLORER_INSIDE_XVFB:-}" ]; then
-  EXPLORER_INSIDE_XVFB=1 exec xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" "$@"
-fi
+. scripts/lib/private-display.sh
+. scripts/lib/wait-for-state.sh
 
 prefix=$PWD/build/windows/wineprefix
 desktop=explorer-$$
@@ -26,16 +26,27 @@ printf B > "$files/notes.txt"
 printf C > "$files/report.doc"
 trap 'WINEPREFIX=$prefix wineserver -k 2>/dev/null || true; rm -rf "$files"' EXIT
 
+tool="批量修改文件后缀"
 scripts/wine-run.sh "$prefix" explorer "/desktop=$desktop,1024x768" "$program" &
-sleep 6
+wait_until 60 wine_shown "$tool" || fail "the tool's window did not come"
 scripts/wine-run.sh "$prefix" explorer "/desktop=$desktop,1024x768" explorer.exe 'C:\photos' &
-sleep 8
+wait_until 60 wine_shown photos || fail "the explorer did not come"
 
 # Moves the tool by its caption bar into the free corner, at (562, 550).
 move_tool_aside() {
   xdotool mousemove 660 333 mousedown 1 sleep 0.3 mousemove 760 400 sleep 0.3 \
     mousemove 900 560 sleep 0.3 mouseup 1
-  sleep 1
+  wait_until 10 wine_shown "$tool" 562 550 || fail "the tool did not move aside"
+}
+
+# Waits for the completion box, saves the desktop to SCREENSHOT (when one is
+# named), and presses the box's OK.
+take_the_box() {
+  wait_until 30 wine_shown "信息：" || fail "no completion box"
+  # The part of the desktop that holds both windows and the box.
+  [ -z "${1:-}" ] || import -window root -crop 950x680+0+0 +repage "$1"
+  xdotool key Return
+  wait_until 10 wine_gone "信息：" || fail "the box stays up"
 }
 
 # Fails unless the three files are now named with the suffix png.

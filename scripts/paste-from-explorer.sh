@@ -17,13 +17,10 @@ move_tool_aside
 # (Shift+End), copied with the context menu's 复制(C) (Shift+F10, C): Wine's
 # explorer takes neither Ctrl+A nor Ctrl+C.
 xdotool mousemove 206 111 click 1 sleep 0.3 key shift+End sleep 0.3 key shift+F10 sleep 0.5 key c
-sleep 1
+wait_until 10 wine_files_copied || fail "the explorer copied nothing"
 # The tool to the front by its caption bar (the caret comes back into its
 # suffix box), the suffix, and the paste.
 xdotool mousemove 700 560 click 1 sleep 0.5 type png
 xdotool key ctrl+v
-sleep 3
-[ -z "$shot" ] || import -window root -crop 950x680+0+0 +repage "$shot"
-xdotool key Return  # the completion box's OK
-sleep 1
+take_the_box "$shot"
 expect_renamed "renamed by a paste of Wine's explorer's copy"

@@ -7,6 +7,7 @@
 # ended) gets a few seconds to go.
 #   BATCH_SUFFIX_TEST_RUN=MARK ctest ...; processes-left.sh MARK
 set -euo pipefail
+. "$(dirname "$0")/lib/wait-for-state.sh"
 mark="BATCH_SUFFIX_TEST_RUN=$1"
 
 marked() {
@@ -18,12 +19,9 @@ marked() {
   ps -o pid=,ppid=,etime=,args= -p "$pids" || true
 }
 
-patience=$((SECONDS + 10))
-until left=$(marked); [ -z "$left" ]; do
-  if [ "$SECONDS" -ge "$patience" ]; then
-    echo "still running, started by the tests:" >&2
-    echo "$left" >&2
-    exit 1
-  fi
-  sleep 0.1
-done
+none_left() { left=$(marked); [ -z "$left" ]; }
+if ! wait_until 10 none_left; then
+  echo "still running, started by the tests:" >&2
+  echo "$left" >&2
+  exit 1
+fi

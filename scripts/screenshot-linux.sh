@@ -15,15 +15,18 @@ program=$PWD/build/linux/app/linux/batch-suffix
 shoot() {
   xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
     set -euo pipefail
+    . scripts/lib/wait-for-state.sh
     program=$0 wm=$1 out=$2; shift 2
     GIO_USE_VFS=local GVFS_DISABLE_FUSE=1 dbus-run-session -- "$wm" >/dev/null 2>&1 &
-    until xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"; do sleep 0.2; done
+    managing() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"; }
+    wait_until 30 managing || fail "$wm did not start"
     env QT_QPA_PLATFORM=xcb "$@" "$program" &
     window=$(timeout 30 xdotool search --sync --onlyvisible --name "批量修改文件后缀" | head -1)
-    sleep 1
     # The frame that the window manager put around the window, with 20
-    # pixels of desktop around it.
-    frame=$(xwininfo -children -id "$window" | sed -n "s/^  Parent window id: \(0x[0-9a-f]*\).*/\1/p")
+    # pixels of desktop around it, once it is there.
+    parent() { xwininfo -children -id "$window" | sed -n "s/^  Parent window id: \(0x[0-9a-f]*\).*/\1/p"; }
+    framed() { frame=$(parent); [ "$frame" != "$(xwininfo -root | sed -n "s/.*Window id: \(0x[0-9a-f]*\).*/\1/p")" ]; }
+    wait_until 10 framed || fail "$wm put no frame around the window"
     eval "$(xwininfo -id "$frame" | sed -n "s/^  Absolute upper-left X: *\(-*[0-9]*\)/x=\1/p;
       s/^  Absolute upper-left Y: *\(-*[0-9]*\)/y=\1/p; s/^  Width: *\([0-9]*\)/w=\1/p; s/^  Height: *\([0-9]*\)/h=\1/p")"
     import -window root -crop "$((w + 40))x$((h + 40))+$((x - 20))+$((y - 20))" +repage "$out"

@@ -11,11 +11,12 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 dpi=$1 name=$2
-if [ -z "${SHOT_INSIDE_XVFB:-}" ]; then
+if [ -z "${INSIDE_PRIVATE_DISPLAY:-}" ]; then
   cmake --preset windows >/dev/null
-  cmake --build --preset windows --target batch-suffix xdnd_drag_host
-  SHOT_INSIDE_XVFB=1 exec xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" "$@"
+  cmake --build --preset windows --target batch-suffix xdnd_drag_host desktop-probe
 fi
+. scripts/lib/private-display.sh
+. scripts/lib/wait-for-state.sh
 
 prefix=$PWD/build/windows/wineprefix-scaled
 desktop=screenshot-$$
@@ -24,7 +25,7 @@ trap 'WINEPREFIX=$prefix wineserver -k 2>/dev/null || true; rm -rf "$files" /tmp
 scripts/wine-run.sh "$prefix" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null
 WINEPREFIX=$prefix wineserver -w
 scripts/wine-run.sh "$prefix" explorer "/desktop=$desktop,1024x768" "$PWD/build/windows/app/batch-suffix.exe" &
-sleep 8
+wait_until 60 wine_shown "批量修改文件后缀" || fail "the tool's window did not come"
 import -window root "/tmp/$desktop.png"
 # The window is 379 x 121 at 96 DPI, scaled and centred on the desktop.
 width=$(( (379 * dpi + 48) / 96 )) height=$(( (121 * dpi + 48) / 96 ))
@@ -33,8 +34,9 @@ convert "/tmp/$desktop.png" -crop $((width + 40))x$((height + 40))+$((left - 20)
 
 printf x > "$files/a.txt"
 build/windows/tests/xdnd-drag/xdnd-drag --at $((left + width / 2)),$((top + height / 2)) "$files/a.txt"
-sleep 3
+wait_until 30 wine_shown "信息：" || fail "no completion box"
 import -window root "/tmp/$desktop.png"
 convert "/tmp/$desktop.png" -crop 900x600+62+84 +repage "docs/$name-box.png"
-xdotool key Return sleep 1
+xdotool key Return
+wait_until 10 wine_gone "信息：" || fail "the box stays up"
 ls "$files"

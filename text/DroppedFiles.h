@@ -2,7 +2,9 @@
 #pragma once
 // What a platform's drop reader makes of a dragged file list: the paths, and
 // the dragged items it could not take as paths. The Windows and the Linux
-// reader both make it; the drop target raises it, and the renaming reads it.
+// reader both make it; the drop target turns the paths into the event's
+// file-list text and hands the left-out items on beside it, which is all
+// the renaming sees.
 
 #include <cstdint>
 #include <vector>

@@ -29,6 +29,11 @@ void DescribeSuffixBox(ProcessShell& shell) {
   }
 }
 
+// The main window's drop target, while the window lives.
+DropTarget* MainDropTarget(ProcessShell& shell) {
+  return dynamic_cast<DropTarget*>(shell.FindComponent(kMainWindowId, kDropTargetId));
+}
+
 // A long drop or undo shows its progress, where the platform can.
 class PacedWork {
  public:
@@ -47,6 +52,7 @@ class PacedWork {
 // as a drop's renames do, so that drops wait for it and a close is held.
 void RegisterUndo(ProcessShell& shell, const PlatformParts& parts, const std::shared_ptr<BatchUndo>& undo) {
   shell.RegisterCommand(WindowCommand::UndoBatch, {
+      .label = kUndoBatchItem,
       .state = [&shell, undo] {
         return undo->State(shell.ComponentText(kMainWindowId, kSuffixBoxId), shell.Busy());
       },
@@ -62,13 +68,12 @@ void RegisterUndo(ProcessShell& shell, const PlatformParts& parts, const std::sh
 }  // namespace
 
 void AttachDropTarget(ProcessShell& shell) {
-  auto* drop = dynamic_cast<DropTarget*>(shell.FindComponent(kMainWindowId, kDropTargetId));
-  if (drop != nullptr) drop->RegisterDropWindow(shell.WindowHandle(kMainWindowId));
+  if (DropTarget* drop = MainDropTarget(shell)) drop->RegisterDropWindow(shell.WindowHandle(kMainWindowId));
 }
 
 FilePaste PasteIntoDropTarget(ProcessShell& shell) {
   return [&shell](DraggedData& clipboard) {
-    auto* drop = dynamic_cast<DropTarget*>(shell.FindComponent(kMainWindowId, kDropTargetId));
+    DropTarget* drop = MainDropTarget(shell);
     return drop != nullptr && drop->PasteFiles(clipboard);
   };
 }

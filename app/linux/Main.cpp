@@ -4,10 +4,11 @@
 #include <QApplication>
 
 #include "app/linux/CommandLine.h"
+#include "app/linux/QtProgram.h"
 #include "platform/qt/QtPlatformProbe.h"
 #include "platform/qt/QtProcessPort.h"
-#include "platform/qt/QtProgram.h"
 #include "platform/qt/QtTranslation.h"
+#include "tool/EmbeddedWindowBlock.h"
 #include "tool/MainWindow.h"
 
 int main(int argc, char** argv) {
@@ -20,7 +21,7 @@ int main(int argc, char** argv) {
   QGuiApplication::setDesktopFileName(BATCH_SUFFIX_APP_ID);
   QCoreApplication::setApplicationVersion(BATCH_SUFFIX_VERSION);
   batch::InstallChineseTranslation(application);
-  batch::QtProcessPort platform;
+  batch::QtProcessPort platform(batch::EmbeddedWindowBlock());
   batch::ProcessShell shell(platform);
   batch::QtProgram program(shell);
   return shell.RunProgram(batch::kMainWindowId);

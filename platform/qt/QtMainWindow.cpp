@@ -14,7 +14,6 @@
 #include "shell/window/AccessibleLabels.h"
 #include "shell/window/Keyboard.h"
 #include "shell/window/Placement.h"
-#include "tool/MainWindow.h"
 
 namespace batch {
 namespace {
@@ -147,12 +146,14 @@ bool QtMainWindow::HandleKey(const QKeyEvent& event) {
 }
 
 void QtMainWindow::AddWindowCommands(QMenu& menu, QAction* typingUndo) {
+  const char* label = observer_.CommandLabel(WindowCommand::UndoBatch);
+  if (label == nullptr) return;
   if (!menu.isEmpty()) menu.addSeparator();
   // The key is shown as Windows shows it; the window's key rules, not the
   // menu, carry it out.
   const CommandState state = observer_.StateOf(description_.Id(), WindowCommand::UndoBatch);
   const QString key = QStringLiteral("\tCtrl+Z");
-  QAction* undo = menu.addAction(QString::fromLocal8Bit(kUndoBatchItem) + (state.claimsKey ? key : QString()));
+  QAction* undo = menu.addAction(QString::fromLocal8Bit(label) + (state.claimsKey ? key : QString()));
   undo->setEnabled(state.enabled);
   if (typingUndo != nullptr && state.claimsKey) typingUndo->setText(typingUndo->text().section(QLatin1Char('\t'), 0, 0));
   const ComponentId window = description_.Id();

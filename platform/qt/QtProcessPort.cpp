@@ -8,13 +8,10 @@
 
 #include "platform/qt/QtMainWindow.h"
 #include "platform/qt/QtMessageBox.h"
-#include "tool/EmbeddedWindowBlock.h"
 
 namespace batch {
 
 void QtProcessPort::EnterProgramFolder() { QDir::setCurrent(QCoreApplication::applicationDirPath()); }
-
-std::span<const std::uint8_t> QtProcessPort::DescriptionBlock() { return EmbeddedWindowBlock(); }
 
 std::unique_ptr<NativeWindow> QtProcessPort::CreateProgramWindow(const WindowDescription& window,
                                                           WindowObserver& observer) {

@@ -3,18 +3,24 @@
 // The process frame on the Qt desktop. The QApplication must exist for as
 // long as this port is used.
 
+#include <cstdint>
+#include <span>
+
 #include "shell/process/ProcessPort.h"
 
 namespace batch {
 
 class QtProcessPort final : public ProcessPort {
  public:
+  // `descriptionBlock`: the program's window description block, compiled
+  // into it; it must outlive the port.
+  explicit QtProcessPort(std::span<const std::uint8_t> descriptionBlock) : block_(descriptionBlock) {}
   // Qt's drag-and-drop is ready with the QApplication, before any window is
   // created, and goes only with it, after every window: nothing to do.
   void InitializeDragDrop() override {}
   void ShutDownDragDrop() override {}
   void EnterProgramFolder() override;
-  std::span<const std::uint8_t> DescriptionBlock() override;
+  std::span<const std::uint8_t> DescriptionBlock() override { return block_; }
   std::unique_ptr<NativeWindow> CreateProgramWindow(const WindowDescription& window,
                                              WindowObserver& observer) override;
   std::int32_t RunLoop() override;
@@ -22,6 +28,9 @@ class QtProcessPort final : public ProcessPort {
   void ShowFatalBox(TextRef text, TextRef caption) override;
   [[noreturn]] void EndProcess(std::int32_t code) override;
   void ReleaseWindowResources() override {}
+
+ private:
+  std::span<const std::uint8_t> block_;
 };
 
 }  // namespace batch

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// The completion notice as a task-modal message box owned by no window: the
-// drop that raised it is answered only once the user has dismissed it. Each
-// piece of the text is read in its own code page.
+// The completion notice as a task-modal message box owned by no window. It
+// comes from the window's own loop, after the drop's source has had its
+// answer. Each piece of the text is read in its own code page.
 //
 // The box comes to the front even after a drop from another program, and
 // once it is dismissed the program's window is active again, with the

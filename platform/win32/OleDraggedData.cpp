@@ -8,7 +8,7 @@
 
 #include "platform/win32/Win32CodePage.h"
 #include "platform/win32/Win32WideText.h"
-#include "rename/WindowsPathCheck.h"
+#include "shell/drop/WindowsPathCheck.h"
 
 namespace batch {
 namespace {

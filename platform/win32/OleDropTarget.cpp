@@ -53,10 +53,8 @@ HRESULT OleDropTarget::DragLeave() {
 }
 
 HRESULT OleDropTarget::Drop(IDataObject* data, DWORD keys, POINTL, DWORD* effect) {
-  // A handler may close the window and with it the control; this reference
-  // keeps the object itself alive until the notification is answered.
-  AddRef();
-  const ComRef<OleDropTarget> keep(this);
+  // The drop only reads the list and queues its work: no handler runs in
+  // here, so nothing can close the window while OLE waits for the answer.
   DropEffects chosen = kEffectNone;
   bool taken = false;
   if (target_ != nullptr) {

@@ -77,7 +77,8 @@ std::unique_ptr<Win32MainWindow> Win32MainWindow::Create(const WindowDescription
                   WindowStyle(settings), at.x, at.y, place.width, place.height, nullptr, nullptr,
                   GetModuleHandleW(nullptr), window.get());
   if (window->hwnd_ == nullptr) return nullptr;
-  if (settings.systemMenu) AddUndoBatchItem(window->hwnd_);
+  const char* undoLabel = observer.CommandLabel(WindowCommand::UndoBatch);
+  if (settings.systemMenu && undoLabel != nullptr) AddUndoBatchItem(window->hwnd_, undoLabel);
 
   // The window's own DPI, should it have come up on a monitor of another.
   window->dpi_ = static_cast<std::int32_t>(WindowDpi(window->hwnd_));

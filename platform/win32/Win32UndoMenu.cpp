@@ -2,17 +2,16 @@
 #include "platform/win32/Win32UndoMenu.h"
 
 #include "platform/win32/Win32WideText.h"
-#include "tool/MainWindow.h"
 
 namespace batch {
 
 bool IsUndoBatchCommand(WPARAM command) { return (command & 0xFFF0) == kUndoBatchCommand; }
 
-void AddUndoBatchItem(HWND window) {
+void AddUndoBatchItem(HWND window, const char* label) {
   HMENU menu = GetSystemMenu(window, FALSE);
   if (menu == nullptr) return;
   // On top, apart from the items that move, size and close the window.
-  const std::wstring item = OwnWideText(kUndoBatchItem) + L"\tCtrl+Z";
+  const std::wstring item = OwnWideText(label) + L"\tCtrl+Z";
   InsertMenuW(menu, 0, MF_BYPOSITION | MF_STRING | MF_GRAYED, kUndoBatchCommand, item.c_str());
   InsertMenuW(menu, 1, MF_BYPOSITION | MF_SEPARATOR, 0, nullptr);
 }

@@ -12,7 +12,8 @@ namespace batch {
 inline constexpr UINT kUndoBatchCommand = 0x0110;
 
 bool IsUndoBatchCommand(WPARAM command);
-void AddUndoBatchItem(HWND window);
+// `label`: the item's text in the program's own words.
+void AddUndoBatchItem(HWND window, const char* label);
 // Greys the item out, or not, in the system menu about to open.
 void EnableUndoBatchItem(HMENU systemMenu, bool enabled);
 

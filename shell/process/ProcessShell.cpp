@@ -52,6 +52,11 @@ void ProcessShell::RegisterCommand(WindowCommand command, CommandHandler handler
   commands_[command] = std::move(handler);
 }
 
+const char* ProcessShell::CommandLabel(WindowCommand command) {
+  const auto handler = commands_.find(command);
+  return handler == commands_.end() ? nullptr : handler->second.label;
+}
+
 CommandState ProcessShell::StateOf(ComponentId window, WindowCommand command) {
   const auto handler = commands_.find(command);
   if (suppression_ > 0 || !WindowAlive(window) || handler == commands_.end()) return {};
@@ -157,7 +162,7 @@ void ProcessShell::RunMessageLoop() {
 
 void ProcessShell::WindowDestroyed(ComponentId window) {
   LiveWindow* live = FindLive(window);
-  if (live == nullptr || !live->alive) return;
+  if (live == nullptr) return;
   live->alive = false;
   // The controls go with their window (a drop target withdraws its
   // registration while the window still exists).
@@ -231,7 +236,7 @@ void ProcessShell::RunPendingWork() {
     runningWork_ = false;
   }
   for (ComponentId window : std::exchange(heldCloses_, {})) {
-    if (LiveWindow* live = FindLive(window); live != nullptr && live->alive) live->native->Close();
+    if (LiveWindow* live = FindLive(window)) live->native->Close();
   }
 }
 
@@ -245,7 +250,7 @@ bool ProcessShell::HoldClose(ComponentId window) {
 
 NativeHandle ProcessShell::WindowHandle(ComponentId window) {
   LiveWindow* live = FindLive(window);
-  if (live == nullptr || !live->alive) ReportFatalError(TextRef(), 0, window, 0);
+  if (live == nullptr) ReportFatalError(TextRef(), 0, window, 0);
   return live->native->Handle();
 }
 
@@ -255,7 +260,7 @@ Text ProcessShell::ComponentText(ComponentId window, ComponentId component) {
 }
 
 Component* ProcessShell::FindComponent(ComponentId window, ComponentId component) {
-  if (LiveWindow* live = FindLive(window); live != nullptr && live->alive) {
+  if (LiveWindow* live = FindLive(window)) {
     for (auto& [id, control] : live->components) {
       if (id == component) return control.get();
     }
@@ -268,12 +273,7 @@ void ProcessShell::ReleaseControls(LiveWindow& live) {
   live.components.clear();
 }
 
-bool ProcessShell::WindowAlive(ComponentId window) const {
-  for (const auto& live : windows_) {
-    if (live->id == window) return live->alive;
-  }
-  return false;
-}
+bool ProcessShell::WindowAlive(ComponentId window) const { return FindLive(window) != nullptr; }
 
 bool ProcessShell::AnyWindowAlive() const {
   return std::any_of(windows_.begin(), windows_.end(), [](const auto& live) { return live->alive; });
@@ -295,11 +295,15 @@ ProcessShell::LiveWindow* ProcessShell::LiveWindowOf(ComponentId component) {
   return nullptr;
 }
 
-ProcessShell::LiveWindow* ProcessShell::FindLive(ComponentId window) {
-  for (auto& live : windows_) {
-    if (live->id == window) return live.get();
+const ProcessShell::LiveWindow* ProcessShell::FindLive(ComponentId window) const {
+  for (const auto& live : windows_) {
+    if (live->id == window && live->alive) return live.get();
   }
   return nullptr;
+}
+
+ProcessShell::LiveWindow* ProcessShell::FindLive(ComponentId window) {
+  return const_cast<LiveWindow*>(std::as_const(*this).FindLive(window));
 }
 
 }  // namespace batch

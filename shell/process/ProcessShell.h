@@ -25,6 +25,7 @@ using EventHandler = std::function<void(TextRef argument, std::span<const LeftOu
 
 // A window command as the program carries it out.
 struct CommandHandler {
+  const char* label = nullptr;  // its menu item, in the program's own words
   std::function<CommandState()> state;
   std::function<void()> run;
 };
@@ -74,6 +75,7 @@ class ProcessShell final : public EventSink, WindowObserver {
   bool HoldClose(ComponentId window) override;
   // A command without a handler, or asked for while events are suppressed,
   // is disabled and does nothing.
+  const char* CommandLabel(WindowCommand command) override;
   CommandState StateOf(ComponentId window, WindowCommand command) override;
   void RunCommand(ComponentId window, WindowCommand command) override;
 
@@ -104,6 +106,8 @@ class ProcessShell final : public EventSink, WindowObserver {
   // own entry included), or nullptr.
   LiveWindow* LiveWindowOf(ComponentId component);
   const WindowDescription* FindDescription(ComponentId window) const;
+  // The window while it is alive, or nullptr.
+  const LiveWindow* FindLive(ComponentId window) const;
   LiveWindow* FindLive(ComponentId window);
   // Steps that may stop the build: false once the window is gone.
   bool BuildWindow(const WindowDescription& description, LiveWindow& live);

@@ -85,6 +85,9 @@ class WindowObserver {
   // Asked before a window closes: true when the close must wait until the
   // pending work is done, after which the observer carries it out.
   virtual bool HoldClose(ComponentId window) = 0;
+  // The menu item of the window's command, in the program's own words; null
+  // when the program has no such command.
+  virtual const char* CommandLabel(WindowCommand) { return nullptr; }
   // What the window's command can do now, and carrying it out.
   virtual CommandState StateOf(ComponentId, WindowCommand) { return {}; }
   virtual void RunCommand(ComponentId, WindowCommand) {}

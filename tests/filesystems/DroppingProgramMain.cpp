@@ -11,8 +11,9 @@
 #include <QTimer>
 #include <QUrl>
 
+#include "app/linux/QtProgram.h"
 #include "platform/qt/QtProcessPort.h"
-#include "platform/qt/QtProgram.h"
+#include "tool/EmbeddedWindowBlock.h"
 #include "tool/MainWindow.h"
 
 namespace {
@@ -30,7 +31,7 @@ void DragOnto(QWidget& window, const QMimeData& data) {
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
-  batch::QtProcessPort platform;
+  batch::QtProcessPort platform(batch::EmbeddedWindowBlock());
   batch::ProcessShell shell(platform);
   batch::QtProgram program(shell);
 

@@ -51,7 +51,7 @@ if [ -z "${CLEAN_ROOT:-}" ]; then
   trap 'rm -rf --one-file-system "$work"; echo "the clean-root test took $SECONDS s"' EXIT
   tar -xf "$base" -C "$work/root"
   cp "$deb" "$work/root/tmp/batch-suffix.deb"
-  cp "$here/clean_root_window.py" "$work/root/tmp/"
+  cp "$here/clean_root_window.py" "$here/../support/atspi_window.py" "$work/root/tmp/"
   mkdir "$work/root/tmp/drop"
   printf photo >"$work/root/tmp/drop/photo.jpeg"
 

@@ -13,9 +13,9 @@ Prints what it read; exits 1 when a check fails.
 """
 import subprocess
 import sys
-import time
 
 import pyatspi
+from atspi_window import find_window
 
 CAPTION = "批量修改文件后缀"
 BOX_CAPTION = "信息："
@@ -23,16 +23,6 @@ DONE = "改名完毕！"
 BUTTON = "确定"
 FONT_FILES = (".ttf", ".ttc", ".otf", ".otc", ".pfb", ".pcf.gz")
 
-
-def find_window(name, timeout=60):
-    deadline = time.time() + timeout
-    while time.time() < deadline:
-        for app in pyatspi.Registry.getDesktop(0):
-            for window in app or []:
-                if window is not None and window.name == name:
-                    return window
-        time.sleep(0.2)
-    sys.exit("no window %r on the accessibility bus" % name)
 
 
 def nodes(node):
@@ -58,7 +48,7 @@ def fonts_with(character):
 
 
 def check_window(pid):
-    window = find_window(CAPTION)
+    window = find_window(CAPTION, timeout=60)
     shown = texts(window, (pyatspi.ROLE_LABEL, pyatspi.ROLE_STATIC))
     print("labels:", shown)
     fonts = loaded_fonts(pid)
@@ -74,7 +64,7 @@ def check_window(pid):
 
 
 def check_box():
-    box = find_window(BOX_CAPTION)
+    box = find_window(BOX_CAPTION, timeout=60)
     message = texts(box, (pyatspi.ROLE_LABEL, pyatspi.ROLE_STATIC))
     buttons = [node for node in nodes(box) if node.getRole() == pyatspi.ROLE_PUSH_BUTTON]
     print("box says %r, buttons %r" % (message, [button.name for button in buttons]))

@@ -11,21 +11,22 @@
 
 #include "platform/win32/OleDraggedData.h"
 #include "platform/win32/OleDropTarget.h"
-#include "rename/WindowsPathCheck.h"
+#include "shell/drop/WindowsPathCheck.h"
 #include "tests/support/OleDragSource.h"
+#include "tests/support/QueuedEvents.h"
 
 namespace batch {
 namespace {
 
 using testing::NewDropFiles;
 
-// The window shell's delivery: every event raised, "<number>:<text>".
-class LoggedEvents final : public EventSink {
- public:
-  void DeliverEvent(ComponentId, std::int32_t event, TextRef text, std::span<const LeftOutPath>) override {
-    raised.push_back(std::to_string(event) + ":" + std::string(text.View()));
-  }
+// The window shell's delivery: every event raised, "<number>:<text>", once
+// the window's loop has run what a drop queued.
+struct LoggedEvents {
   std::vector<std::string> raised;
+  testing::QueuedEvents sink{[this](ComponentId, std::int32_t event, TextRef text, std::span<const LeftOutPath>) {
+    raised.push_back(std::to_string(event) + ":" + std::string(text.View()));
+  }};
 };
 
 DropTargetSettings FilesOnly() {
@@ -35,7 +36,7 @@ DropTargetSettings FilesOnly() {
 }
 
 std::unique_ptr<Win32DropTarget> NewTarget(LoggedEvents& events, HWND host = nullptr) {
-  return std::make_unique<Win32DropTarget>(FilesOnly(), events, 2, host);
+  return std::make_unique<Win32DropTarget>(FilesOnly(), events.sink, 2, host);
 }
 
 class OleTest : public ::testing::Test {
@@ -159,6 +160,7 @@ TEST_F(OleTest, TheControlRegistersOnceAndTakesTheRegistrationWithIt) {
   effect = DROPEFFECT_COPY;
   EXPECT_EQ(object.Drop(data, 0, POINTL{}, &effect), E_FAIL);
   EXPECT_EQ(effect, DROPEFFECT_NONE);
+  events.sink.RunLater();
   EXPECT_TRUE(events.raised.empty());
   data->Release();
   EXPECT_EQ(object.Release(), 0u);  // OLE let its references go with the registration
@@ -204,6 +206,7 @@ TEST_F(OleTest, NotificationsChooseTheEffectAndEveryDropIsRefused) {
     effect = c.allowed;
     EXPECT_EQ(object.Drop(data, c.keys, POINTL{}, &effect), E_FAIL);
     EXPECT_EQ(effect, c.effect);
+    events.sink.RunLater();
     EXPECT_EQ(events.raised, c.raised);
     data->Release();
   }

@@ -7,9 +7,7 @@
 set -euo pipefail
 program=$1 here=$(cd "$(dirname "$0")" && pwd)
 
-if [ -z "${RUN_INSIDE_XVFB:-}" ]; then
-  RUN_INSIDE_XVFB=1 exec xvfb-run -a -s "-screen 0 1024x768x24" dbus-run-session -- bash "$0" "$@"
-fi
+WITH_SESSION_BUS=1 . "$(dirname "$0")/../../scripts/lib/private-display.sh"
 
 work=$(mktemp -d)
 export XDG_RUNTIME_DIR=$work/runtime

@@ -202,7 +202,7 @@ TEST_F(MainWindow, SelectionIsKeptButNotShownOutOfFocus) {
 
 TEST(QtProcessPort, WorksInTheProgramsFolderWhereverItWasStarted) {
   QDir::setCurrent(QDir::rootPath());
-  QtProcessPort().EnterProgramFolder();
+  QtProcessPort({}).EnterProgramFolder();
   EXPECT_EQ(QDir::currentPath(), QCoreApplication::applicationDirPath());
 }
 

@@ -9,9 +9,7 @@
 set -euo pipefail
 program=$1
 
-if [ -z "${RUN_INSIDE_XVFB:-}" ]; then
-  RUN_INSIDE_XVFB=1 exec xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" "$@"
-fi
+. "$(dirname "$0")/../../scripts/lib/private-display.sh"
 
 work=$(mktemp -d)
 pids=()
@@ -20,7 +18,7 @@ export HOME=$work/home XDG_RUNTIME_DIR=$work/runtime
 mkdir -p "$HOME"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 
-. "$(dirname "$0")/wait-for-state.sh"
+. "$(dirname "$0")/../../scripts/lib/wait-for-state.sh"
 names() { (cd "$1" && ls | LC_ALL=C sort | tr '\n' ' '); }
 has_focus() { [ "$(xdotool getwindowfocus)" = "$1" ]; }
 # Focus to the tool, a suffix typed over what the box held, Ctrl+V; then the

@@ -7,9 +7,7 @@
 set -euo pipefail
 program=$1
 
-if [ -z "${RUN_INSIDE_XVFB:-}" ]; then
-  RUN_INSIDE_XVFB=1 exec xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" "$@"
-fi
+. "$(dirname "$0")/../../scripts/lib/private-display.sh"
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

@@ -13,9 +13,10 @@
 #include <string>
 #include <vector>
 
+#include "app/linux/QtProgram.h"
 #include "platform/qt/QtProcessPort.h"
-#include "platform/qt/QtProgram.h"
 #include "shell/process/ProcessShell.h"
+#include "tool/EmbeddedWindowBlock.h"
 
 namespace batch::testing {
 
@@ -46,7 +47,7 @@ class RunningProgram : public ::testing::Test {
   QWidget& Window();
   QLineEdit& SuffixBox();
 
-  QtProcessPort platform_;
+  QtProcessPort platform_{EmbeddedWindowBlock()};
   ProcessShell shell_{platform_};
   QtProgram program_{shell_};
 };

@@ -9,9 +9,7 @@
 set -euo pipefail
 program=$(realpath "$1") drag=$(realpath "$2")
 
-if [ -z "${RUN_INSIDE_XVFB:-}" ]; then
-  RUN_INSIDE_XVFB=1 exec xvfb-run -a -s "-screen 0 1024x768x24" dbus-run-session -- bash "$0" "$@"
-fi
+WITH_SESSION_BUS=1 . "$(dirname "$0")/../../scripts/lib/private-display.sh"
 
 work=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; wait; rm -rf "$work"' EXIT
@@ -21,7 +19,7 @@ mkdir -m 700 "$XDG_RUNTIME_DIR"
 # SIGINT ignored, and the program leaves an ignored signal ignored.
 set -m
 
-. "$(dirname "$0")/wait-for-state.sh"
+. "$(dirname "$0")/../../scripts/lib/wait-for-state.sh"
 # start: the program, its window shown; sets pid and window.
 start() {
   QT_QPA_PLATFORM=xcb "$program" &

@@ -9,9 +9,7 @@
 set -euo pipefail
 program=$1 drag=$2
 
-if [ -z "${RUN_INSIDE_XVFB:-}" ]; then
-  RUN_INSIDE_XVFB=1 exec xvfb-run -a -s "-screen 0 1024x768x24" dbus-run-session -- bash "$0" "$@"
-fi
+WITH_SESSION_BUS=1 . "$(dirname "$0")/../../scripts/lib/private-display.sh"
 
 work=$(mktemp -d)
 pids=()
@@ -20,7 +18,7 @@ export HOME=$work/home XDG_RUNTIME_DIR=$work/runtime
 mkdir -p "$HOME"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 
-. "$(dirname "$0")/wait-for-state.sh"
+. "$(dirname "$0")/../../scripts/lib/wait-for-state.sh"
 # Every entry with what it holds: "name=content" or "name/".
 holdings() {
   (cd "$1" && for entry in $(ls | LC_ALL=C sort); do

@@ -23,7 +23,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d /tmp/wayland-test.XXXXXX)
 pids=()
 trap 'end_processes "${pids[@]}"; stop_weston; [ -n "${WAYLAND_KEEP:-}" ] || rm -rf "$work"' EXIT
-. "$here/wait-for-state.sh"
+. "$here/../../scripts/lib/wait-for-state.sh"
 . "$here/wayland-session.sh"
 
 logged() { grep -aqE "$1" "$work/program.log"; }

@@ -9,11 +9,9 @@ wm=$1 program=$2
 
 # xfwm4 wants a session bus; openbox does not mind one. The bus, and the
 # accessibility bus that xfwm4 starts on it, end with this script.
-if [ -z "${RUN_INSIDE_XVFB:-}" ]; then
-  RUN_INSIDE_XVFB=1 exec xvfb-run -a -s "-screen 0 1024x768x24" dbus-run-session -- bash "$0" "$@"
-fi
+WITH_SESSION_BUS=1 . "$(dirname "$0")/../../scripts/lib/private-display.sh"
 
-. "$(dirname "$0")/wait-for-state.sh"
+. "$(dirname "$0")/../../scripts/lib/wait-for-state.sh"
 managed() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"; }
 # The manager says what it allows once it manages the window.
 actions_told() { xprop -id "$window" _NET_WM_ALLOWED_ACTIONS | grep -q ' = '; }

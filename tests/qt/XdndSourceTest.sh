@@ -9,9 +9,7 @@
 set -euo pipefail
 program=$1 drag=$2
 
-if [ -z "${RUN_INSIDE_XVFB:-}" ]; then
-  RUN_INSIDE_XVFB=1 exec xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" "$@"
-fi
+. "$(dirname "$0")/../../scripts/lib/private-display.sh"
 
 work=$(mktemp -d)
 pids=()
@@ -19,7 +17,7 @@ trap 'kill "${pids[@]}" 2>/dev/null || true; wait; rm -rf "$work"' EXIT
 export XDG_RUNTIME_DIR=$work/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 
-. "$(dirname "$0")/wait-for-state.sh"
+. "$(dirname "$0")/../../scripts/lib/wait-for-state.sh"
 # drag_expect NAME EXPECTED-LINES [xdnd-drag arguments...]: one drag, whose
 # source must have ended with exactly these lines after its "target" line.
 drag_expect() {

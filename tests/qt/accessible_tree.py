@@ -7,26 +7,18 @@ is a window, and that the suffix box is named and labelled by "新后缀： ."
 and described by the hint below it, which also tells of pasting files and of Ctrl+Z.
 Exits 1 when a check fails.
 """
+import os
 import sys
-import time
 
 import pyatspi
+
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "support"))
+from atspi_window import find_window  # noqa: E402
 
 CAPTION = "批量修改文件后缀"
 NAME_LABEL = "新后缀： ."
 HINT = "把文件框选后拖入本窗口，即可修改为上面的后缀，或复制文件后在本窗口按 Ctrl+V。按 Ctrl+Z 撤销上次改名。"
 
-
-def find_window(timeout=30):
-    deadline = time.time() + timeout
-    while time.time() < deadline:
-        desktop = pyatspi.Registry.getDesktop(0)
-        for app in desktop:
-            for window in app or []:
-                if window is not None and window.name == CAPTION:
-                    return window
-        time.sleep(0.2)
-    sys.exit("the program's window never reached the accessibility bus")
 
 
 def labelled_by(node):
@@ -43,7 +35,7 @@ def walk(node, depth=0):
 
 
 def main():
-    window = find_window()
+    window = find_window(CAPTION, timeout=30)
     failures = []
     for node, depth in walk(window):
         print("%s%s %r description=%r labelled_by=%r" % (

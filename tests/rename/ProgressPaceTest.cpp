@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/NativeFileSystem.h"
+#include "tests/support/NativeFileSystem.h"
 #include "rename/ProgressPace.h"
 #include "rename/RenameDroppedFiles.h"
 #include "tests/support/RenameFakes.h"

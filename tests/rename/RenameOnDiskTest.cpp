@@ -22,7 +22,7 @@
 #include <unistd.h>
 #endif
 
-#include "platform/NativeFileSystem.h"
+#include "tests/support/NativeFileSystem.h"
 #ifdef _WIN32
 #include "platform/win32/Win32CodePage.h"
 #include "tests/support/LeadBytes.h"

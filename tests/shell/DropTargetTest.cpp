@@ -11,95 +11,24 @@
 
 #include "shell/drop/DropTarget.h"
 #include "tests/support/FatalTrap.h"
+#include "tests/support/QueuedEvents.h"
+#include "tests/support/ScriptedData.h"
 
 namespace batch {
 namespace {
 
-const char* const kKindNames[] = {"text", "html", "url", "files"};
-const char* Name(DropKind kind) { return kKindNames[static_cast<int>(kind)]; }
+using testing::KindName;
+using testing::Log;
+using testing::ScriptedData;
 
-// Everything that happens, in order: "offers text", "read files",
-// "raise files:<text>".
-using Log = std::vector<std::string>;
-
-class ScriptedData final : public DraggedData {
- public:
-  ScriptedData(Log& log, std::set<DropKind> offered, std::set<DropKind> delivered,
-               std::vector<std::string> paths = {"C:\\a.txt"})
-      : log_(log), offered_(offered), delivered_(delivered), paths_(std::move(paths)) {}
-
-  bool Offers(DropKind kind) override {
-    log_.push_back(std::string("offers ") + Name(kind));
-    return offered_.count(kind) > 0;
-  }
-  std::optional<Text> ReadText(DropKind kind) override {
-    log_.push_back(std::string("read ") + Name(kind));
-    if (!delivered_.count(kind)) return std::nullopt;
-    return Text::FromBytes(std::string("<") + Name(kind) + ">");
-  }
-  std::optional<DroppedFiles> ReadFileList() override {
-    log_.push_back("read files");
-    if (!delivered_.count(DropKind::Files)) return std::nullopt;
-    DroppedFiles files;
-    for (const std::string& path : paths_) files.paths.push_back(Text::FromBytes(path));
-    for (const auto& [item, position] : leftOut) {
-      files.leftOut.push_back({Text::FromBytes(item), Text::FromBytes("why"), position});
-    }
-    if (afterRead) afterRead();
-    return files;
-  }
-  std::function<void()> afterRead;
-  std::vector<std::pair<std::string, std::int32_t>> leftOut;
-
- private:
-  Log& log_;
-  std::set<DropKind> offered_, delivered_;
-  std::vector<std::string> paths_;
-};
-
-// The window shell's delivery, seen from the drop target: every event it
-// raises, as this control's, with its text.
-class RecordedEvents final : public EventSink {
- public:
-  explicit RecordedEvents(Log& log) : log_(log) {}
-  void DeliverEvent(ComponentId component, std::int32_t event, TextRef text,
-                    std::span<const LeftOutPath> leftOut) override {
-    EXPECT_EQ(component, kTargetId);
-    std::string raised = std::string("raise ") + Name(static_cast<DropKind>(event)) + ":" +
-                         std::string(text.View());
-    for (const LeftOutPath& item : leftOut) {
-      raised += " [" + std::string(item.item.View()) + "|" + std::string(item.reason.View()) + "|" +
-                std::to_string(item.position) + "]";
-    }
-    log_.push_back(raised);
-    if (duringHandler) duringHandler(text);
-  }
-  void DeliverLater(ComponentId, std::function<void()> delivery) override {
-    later_.push_back(std::move(delivery));
-  }
-  bool Busy() const override { return !later_.empty(); }
-  // What the window's loop does once the platform's notification is over.
-  void RunLater() {
-    while (!later_.empty()) {
-      std::function<void()> delivery = std::move(later_.front());
-      later_.erase(later_.begin());
-      delivery();
-    }
-  }
-  std::function<void(TextRef)> duringHandler;
-  static constexpr ComponentId kTargetId = 7;
-
- private:
-  Log& log_;
-  std::vector<std::function<void()>> later_;
-};
+constexpr ComponentId kTargetId = 7;
 
 // A platform whose registration succeeds or not, and which records what it
 // was asked and what the target had stored by then.
 class ScriptedTarget final : public DropTarget {
  public:
   ScriptedTarget(const DropTargetSettings& settings, EventSink& events, bool registers)
-      : DropTarget(settings, events, RecordedEvents::kTargetId), registers_(registers) {}
+      : DropTarget(settings, events, kTargetId), registers_(registers) {}
   std::vector<NativeHandle> asked;
   NativeHandle storedWhenAsked = 0;
 
@@ -120,9 +49,23 @@ DropTargetSettings Accepting(std::set<DropKind> kinds) {
 
 const std::set<DropKind> kEveryKind = {DropKind::Text, DropKind::Html, DropKind::Url, DropKind::Files};
 
+// Every event raised, as this control's, with its text and left-out items:
+// "raise files:<text> [item|reason|position]".
+std::string Raised(ComponentId component, std::int32_t event, TextRef text,
+                   std::span<const LeftOutPath> leftOut) {
+  EXPECT_EQ(component, kTargetId);
+  std::string raised = std::string("raise ") + KindName(static_cast<DropKind>(event)) + ":" +
+                       std::string(text.View());
+  for (const LeftOutPath& item : leftOut) {
+    raised += " [" + std::string(item.item.View()) + "|" + std::string(item.reason.View()) + "|" +
+              std::to_string(item.position) + "]";
+  }
+  return raised;
+}
+
 struct Fixture {
   explicit Fixture(std::set<DropKind> switchedOn, bool registers = true)
-      : events(log), target(Accepting(switchedOn), events, registers) {}
+      : target(Accepting(switchedOn), events, registers) {}
   // A drop as the platform makes it: the source is answered, then the
   // window's loop runs what the drop raised.
   bool Drop(DraggedData& data, DropKeys keys, DropEffects& effect) {
@@ -132,7 +75,13 @@ struct Fixture {
     return taken;
   }
   Log log;
-  RecordedEvents events;
+  // Called inside each event's delivery, as a handler would be.
+  std::function<void(TextRef)> duringHandler;
+  testing::QueuedEvents events{[this](ComponentId component, std::int32_t event, TextRef text,
+                                      std::span<const LeftOutPath> leftOut) {
+    log.push_back(Raised(component, event, text, leftOut));
+    if (duringHandler) duringHandler(text);
+  }};
   ScriptedTarget target;
 };
 
@@ -156,7 +105,7 @@ TEST(DropTargetDragEnter, TestsSwitchedOnKindsInOrderUntilOneIsOffered) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     Fixture f(c.switchedOn);
-    ScriptedData data(f.log, c.offered, c.offered);
+    ScriptedData data(&f.log, c.offered, c.offered);
     DropEffects effect = kEffectCopy | kEffectMove;
     f.target.DragEnter(data, 0, effect);
     EXPECT_EQ(f.target.Accepting(), c.accepting);
@@ -167,7 +116,7 @@ TEST(DropTargetDragEnter, TestsSwitchedOnKindsInOrderUntilOneIsOffered) {
 
 TEST(DropTargetDrag, SwitchesChangedByNumberCountFromTheNextDrag) {
   Fixture f({DropKind::Files});
-  ScriptedData text(f.log, {DropKind::Text}, {DropKind::Text});
+  ScriptedData text(&f.log, {DropKind::Text}, {DropKind::Text});
   DropEffects effect = kEffectCopy;
   f.target.DragEnter(text, 0, effect);
   EXPECT_FALSE(f.target.Accepting());
@@ -183,7 +132,7 @@ TEST(DropTargetDrag, SwitchesChangedByNumberCountFromTheNextDrag) {
 
 TEST(DropTargetDrag, KeepsTheAnswerOfEntryUntilLeaveAndAcrossDrops) {
   Fixture f({DropKind::Files});
-  ScriptedData files(f.log, {DropKind::Files}, {DropKind::Files});
+  ScriptedData files(&f.log, {DropKind::Files}, {DropKind::Files});
   DropEffects effect = kEffectMove;
   f.target.DragEnter(files, 0, effect);
 
@@ -204,9 +153,9 @@ TEST(DropTargetDrag, KeepsTheAnswerOfEntryUntilLeaveAndAcrossDrops) {
 
 TEST(DropTargetDrop, ReadsEveryDeliveredKindThenRaisesThemInOrderOnceAnswered) {
   Fixture f(kEveryKind);
-  ScriptedData data(f.log, kEveryKind, {DropKind::Text, DropKind::Url, DropKind::Files},
+  ScriptedData data(&f.log, kEveryKind, {DropKind::Text, DropKind::Url, DropKind::Files},
                     {"C:\\d\\a.txt", "C:\\d\\b"});
-  f.events.duringHandler = [&](TextRef) { f.log.push_back("handler done"); };
+  f.duringHandler = [&](TextRef) { f.log.push_back("handler done"); };
   DropEffects effect = kEffectCopy | kEffectLink;
   f.target.DragEnter(data, 0, effect);
   f.log.clear();
@@ -223,7 +172,7 @@ TEST(DropTargetDrop, ReadsEveryDeliveredKindThenRaisesThemInOrderOnceAnswered) {
 
 TEST(DropTargetDrop, TurnsNewDragsAwayUntilWhatItRaisedHasRun) {
   Fixture f({DropKind::Files});
-  ScriptedData data(f.log, {DropKind::Files}, {DropKind::Files}, {"/d/a"});
+  ScriptedData data(&f.log, {DropKind::Files}, {DropKind::Files}, {"/d/a"});
   DropEffects effect = kEffectCopy;
   f.target.DragEnter(data, 0, effect);
   EXPECT_FALSE(f.target.Drop(data, 0, effect));  // answered; the handler is still to run
@@ -260,7 +209,7 @@ TEST(DropTargetDrop, ReadsAndRaisesNothingWhenTheRuleRefuses) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     Fixture f({DropKind::Files});
-    ScriptedData data(f.log, c.offered, c.offered);
+    ScriptedData data(&f.log, c.offered, c.offered);
     DropEffects effect = c.allowed;
     f.target.DragEnter(data, c.keys, effect);
     f.log.clear();
@@ -273,14 +222,14 @@ TEST(DropTargetDrop, ReadsAndRaisesNothingWhenTheRuleRefuses) {
 
 TEST(DropTargetDrop, HandsTheLeftOutItemsBesideTheFileList) {
   Fixture f({DropKind::Files});
-  ScriptedData data(f.log, {DropKind::Files}, {DropKind::Files}, {"/d/a", "/d/b"});
+  ScriptedData data(&f.log, {DropKind::Files}, {DropKind::Files}, {"/d/a", "/d/b"});
   data.leftOut = {{"http://h/x", 0}, {"file:///d/%", 2}};
   DropEffects effect = kEffectCopy;
   f.target.DragEnter(data, 0, effect);
   EXPECT_FALSE(f.Drop(data, 0, effect));
   EXPECT_EQ(f.log.back(), "raise files:/d/a\r\n/d/b\r\n [http://h/x|why|0] [file:///d/%|why|2]");
 
-  ScriptedData onlyLeftOut(f.log, {DropKind::Files}, {DropKind::Files}, {});
+  ScriptedData onlyLeftOut(&f.log, {DropKind::Files}, {DropKind::Files}, {});
   onlyLeftOut.leftOut = {{"http://h/x", 0}};
   f.target.DragEnter(onlyLeftOut, 0, effect);
   EXPECT_FALSE(f.Drop(onlyLeftOut, 0, effect));
@@ -289,7 +238,7 @@ TEST(DropTargetDrop, HandsTheLeftOutItemsBesideTheFileList) {
 
 TEST(DropTargetDrop, RaisesGotFileWithTheEmptyTextForAnEmptyList) {
   Fixture f({DropKind::Files});
-  ScriptedData data(f.log, {DropKind::Files}, {DropKind::Files}, {});
+  ScriptedData data(&f.log, {DropKind::Files}, {DropKind::Files}, {});
   DropEffects effect = kEffectCopy;
   f.target.DragEnter(data, 0, effect);
   EXPECT_FALSE(f.Drop(data, 0, effect));
@@ -298,13 +247,13 @@ TEST(DropTargetDrop, RaisesGotFileWithTheEmptyTextForAnEmptyList) {
 
 TEST(DropTargetDrop, LendsTheHandlerAnExactBufferReleasedWhenItReturns) {
   Fixture f({DropKind::Files});
-  ScriptedData data(f.log, {DropKind::Files}, {DropKind::Files}, {"C:\\d\\a.txt"});
+  ScriptedData data(&f.log, {DropKind::Files}, {DropKind::Files}, {"C:\\d\\a.txt"});
   DropEffects effect = kEffectCopy;
   f.target.DragEnter(data, 0, effect);
 
   testing::CountingStorage storage;
   int releasesDuringHandler = -1;
-  f.events.duringHandler = [&](TextRef) {
+  f.duringHandler = [&](TextRef) {
     EXPECT_EQ(storage.lastRequestBytes, 11u);  // the path's 10 bytes and the zero
     releasesDuringHandler = storage.releases;
   };
@@ -316,7 +265,7 @@ TEST(DropTargetDrop, LendsTheHandlerAnExactBufferReleasedWhenItReturns) {
 TEST(DropTargetDrop, StorageRefusedForTheEventTextIsTheFatalStorageReport) {
   Fixture f({DropKind::Files});
   testing::CountingStorage storage;
-  ScriptedData data(f.log, {DropKind::Files}, {DropKind::Files}, {"C:\\d\\a.txt"});
+  ScriptedData data(&f.log, {DropKind::Files}, {DropKind::Files}, {"C:\\d\\a.txt"});
   // Once the paths are delivered, no text for the event can be had.
   data.afterRead = [&] { storage.refusing = true; };
   DropEffects effect = kEffectCopy;
@@ -352,7 +301,7 @@ TEST(DropTargetPaste, TakesTheClipboardsFilesAsADropWouldAndLeavesTextToTheBox) 
     SCOPED_TRACE(c.name);
     Fixture f(c.switchedOn);
     if (c.busy) f.events.DeliverLater(0, [] {});
-    ScriptedData clipboard(f.log, c.offered, c.offered, {"/d/a", "/d/b"});
+    ScriptedData clipboard(&f.log, c.offered, c.offered, {"/d/a", "/d/b"});
     EXPECT_EQ(f.target.PasteFiles(clipboard), c.taken);
     f.log.push_back("answered");
     f.events.RunLater();

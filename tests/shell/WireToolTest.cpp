@@ -5,11 +5,11 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/NativeFileSystem.h"
+#include "tests/support/NativeFileSystem.h"
 #include "shell/drop/DropTarget.h"
 #include "tool/WireTool.h"
 #include "tests/shell/FakeProcessPort.h"
-#include "tests/support/FileListData.h"
+#include "tests/support/ScriptedData.h"
 #include "tests/support/RenameFakes.h"
 #include "tests/support/TempFolder.h"
 
@@ -72,7 +72,7 @@ TEST(WireTool, ADropRenamesWithTheEditBoxTextAndShowsTheNotice) {
   folder.MakeFile("b", "b");
   p.log.clear();
 
-  testing::FileListData data({folder.Path("a.txt"), folder.Path("b")});
+  testing::ScriptedData data({folder.Path("a.txt"), folder.Path("b")});
   DropEffects effect = kEffectCopy;
   p.Target().DragEnter(data, 0, effect);
   EXPECT_FALSE(p.Target().Drop(data, 0, effect));
@@ -92,7 +92,7 @@ TEST(WireTool, TheUndoCommandTakesTheLastDropBackOnce) {
   folder.MakeFolder("dir.old");
   EXPECT_FALSE(p.shell.StateOf(kMainWindowId, WindowCommand::UndoBatch).enabled);  // nothing yet
 
-  testing::FileListData data({folder.Path("a.txt"), folder.Path("dir.old")});
+  testing::ScriptedData data({folder.Path("a.txt"), folder.Path("dir.old")});
   DropEffects effect = kEffectCopy;
   p.Target().DragEnter(data, 0, effect);
   p.Target().Drop(data, 0, effect);

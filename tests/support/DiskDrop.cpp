@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "tests/support/DiskDrop.h"
 
-#include "platform/NativeFileSystem.h"
 #include "rename/UndoLastBatch.h"
+#include "tests/support/NativeFileSystem.h"
 #include "shell/drop/FileListText.h"
 #include "tests/support/RenameFakes.h"
 

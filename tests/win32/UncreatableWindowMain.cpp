@@ -8,7 +8,7 @@
 
 #include <cwchar>
 
-#include "platform/win32/Win32Program.h"
+#include "app/Win32Program.h"
 
 namespace {
 

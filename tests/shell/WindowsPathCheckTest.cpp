@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "rename/WindowsPathCheck.h"
+#include "shell/drop/WindowsPathCheck.h"
 
 namespace batch {
 namespace {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "rename/WindowsPathCheck.h"
+#include "shell/drop/WindowsPathCheck.h"
 
 #include <string_view>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "platform/win32/Win32Program.h"
+#include "app/Win32Program.h"
 
 #include <windows.h>
 

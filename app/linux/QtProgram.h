@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// The tool on the Qt desktop: the Qt controls, the Linux files and the Qt
-// completion box, wired into a process shell.
+// The Linux program assembled: the tool wired into a process shell with the
+// Qt controls, the Linux files and the Qt completion box.
 
 #include "platform/posix/PosixFileSystem.h"
 #include "platform/qt/QtMessageBox.h"

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "platform/qt/QtProgram.h"
+#include "app/linux/QtProgram.h"
 
 #include <QWidget>
 
