@@ -54,7 +54,7 @@ void RegisterUndo(ProcessShell& shell, const PlatformParts& parts, const std::sh
   shell.RegisterCommand(WindowCommand::UndoBatch, {
       .label = kUndoBatchItem,
       .state = [&shell, undo] {
-        return undo->State(shell.ComponentText(kMainWindowId, kSuffixBoxId), shell.Busy());
+        return undo->State(shell.ComponentText(kMainWindowId, kSuffixBoxId), shell.WorkQueuedOrRunning());
       },
       .run = [&shell, &parts, undo] {
         shell.DeliverLater(kDropTargetId, [&shell, &parts, undo] {

@@ -107,7 +107,7 @@ class FilePastingLineEdit final : public QLineEdit {
 class QtEditBox final : public QtControl {
  public:
   QtEditBox(QLineEdit* edit, const ComponentEntry& entry) : QtControl(edit, entry), edit_(edit) {}
-  Text ReadText() override { return Text::FromBytes(edit_->text().toLocal8Bit().toStdString()); }
+  Text LiveText() override { return Text::FromBytes(edit_->text().toLocal8Bit().toStdString()); }
   void SetAccessibleDescription(TextRef text) override {
     edit_->setAccessibleDescription(QString::fromLocal8Bit(text.View()));
   }

@@ -115,7 +115,7 @@ HBRUSH Win32EditBox::Colours(HDC dc) const {
   return background_.Get();
 }
 
-Text Win32EditBox::ReadText() {
+Text Win32EditBox::LiveText() {
   const int length = GetWindowTextLengthA(hwnd_);
   std::vector<char> buffer(static_cast<std::size_t>(length) + 1);
   const int copied = GetWindowTextA(hwnd_, buffer.data(), length + 1);
@@ -141,10 +141,10 @@ LRESULT CALLBACK Win32EditBox::Proc(HWND hwnd, UINT message, WPARAM wParam, LPAR
     reinterpret_cast<Win32EditBox*>(self)->hwnd_ = nullptr;
     return DefSubclassProc(hwnd, message, wParam, lParam);
   }
-  return reinterpret_cast<Win32EditBox*>(self)->Handle(message, wParam, lParam);
+  return reinterpret_cast<Win32EditBox*>(self)->WindowProc(message, wParam, lParam);
 }
 
-LRESULT Win32EditBox::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT Win32EditBox::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case OCM_CTLCOLOREDIT: return reinterpret_cast<LRESULT>(Colours(reinterpret_cast<HDC>(wParam)));
     case kFollowDpi:

@@ -26,7 +26,7 @@ class Win32EditBox final : public Component {
   void Show() override { ShowWindow(hwnd_, SW_SHOWNA); }
   void Hide() override { ShowWindow(hwnd_, SW_HIDE); }
   // Asks for the length first, then for the text.
-  Text ReadText() override;
+  Text LiveText() override;
   // Where the system keeps notes for screen readers (Windows does; Wine 8
   // does not, and the box then simply has none).
   void SetAccessibleDescription(TextRef text) override;
@@ -36,7 +36,7 @@ class Win32EditBox final : public Component {
   static std::unique_ptr<Component> Create(const ComponentContext& context, FilePaste pasteFiles);
   static LRESULT CALLBACK Proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
                                DWORD_PTR self);
-  LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);
   void UseFontFor(UINT dpi);
   // Answers the WM_CTLCOLOREDIT that the window reflects back to the box.
   HBRUSH Colours(HDC dc) const;

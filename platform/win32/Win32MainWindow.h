@@ -37,7 +37,7 @@ class Win32MainWindow final : public NativeWindow {
   Win32MainWindow(const WindowDescription& description, WindowObserver& observer)
       : description_(description), observer_(observer) {}
   static LRESULT CALLBACK Proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
-  LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);
   bool HandleKey(const MSG& message);
   // The control whose window has the focus, or 0.
   ComponentId FocusedControl() const;

@@ -32,7 +32,7 @@ void DropTarget::DragEnter(DraggedData& data, DropKeys keys, DropEffects& effect
   accepting_ = false;
   // While a drop's renames or its box are still to come, a new drag is
   // turned away on entry, and its source hears so at once.
-  if (!events_.Busy()) {
+  if (!events_.WorkQueuedOrRunning()) {
     for (DropKind kind : kTestOrder) {
       if (settings_.Accepts(kind) && data.Offers(kind)) {
         accepting_ = true;
@@ -48,7 +48,7 @@ void DropTarget::DragOver(DropKeys keys, DropEffects& effect) { EffectRule(accep
 void DropTarget::DragLeave() { accepting_ = false; }
 
 bool DropTarget::Drop(DraggedData& data, DropKeys keys, DropEffects& effect) {
-  if (EffectRule(accepting_ && !events_.Busy(), keys, effect)) {
+  if (EffectRule(accepting_ && !events_.WorkQueuedOrRunning(), keys, effect)) {
     for (DropKind kind : kRaiseOrder)
       if (settings_.Accepts(kind)) ReadAndRaise(data, kind);
   }
@@ -57,7 +57,7 @@ bool DropTarget::Drop(DraggedData& data, DropKeys keys, DropEffects& effect) {
 
 bool DropTarget::PasteFiles(DraggedData& clipboard) {
   if (!settings_.Accepts(DropKind::Files) || !clipboard.Offers(DropKind::Files)) return false;
-  if (!events_.Busy()) ReadAndRaise(clipboard, DropKind::Files);
+  if (!events_.WorkQueuedOrRunning()) ReadAndRaise(clipboard, DropKind::Files);
   return true;
 }
 

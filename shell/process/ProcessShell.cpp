@@ -241,7 +241,7 @@ void ProcessShell::RunPendingWork() {
 }
 
 bool ProcessShell::HoldClose(ComponentId window) {
-  if (!Busy()) return false;
+  if (!WorkQueuedOrRunning()) return false;
   if (std::find(heldCloses_.begin(), heldCloses_.end(), window) == heldCloses_.end()) {
     heldCloses_.push_back(window);
   }
@@ -255,7 +255,7 @@ NativeHandle ProcessShell::WindowHandle(ComponentId window) {
 }
 
 Text ProcessShell::ComponentText(ComponentId window, ComponentId component) {
-  if (Component* control = FindComponent(window, component)) return control->ReadText();
+  if (Component* control = FindComponent(window, component)) return control->LiveText();
   ReportFatalError(TextRef(), 0, window, component);
 }
 

@@ -70,7 +70,7 @@ class ProcessShell final : public EventSink, WindowObserver {
   // One piece of work at a time: what is queued while one runs waits for it,
   // and a close asked for meanwhile is carried out once the queue is empty.
   void DeliverLater(ComponentId component, std::function<void()> delivery) override;
-  bool Busy() const override { return runningWork_ || !pendingWork_.empty(); }
+  bool WorkQueuedOrRunning() const override { return runningWork_ || !pendingWork_.empty(); }
   void RunPendingWork() override;
   bool HoldClose(ComponentId window) override;
   // A command without a handler, or asked for while events are suppressed,

@@ -26,7 +26,7 @@ class Component {
   virtual void Show() {}
   virtual void Hide() {}
   // The control's live text (empty for controls without one).
-  virtual Text ReadText() { return {}; }
+  virtual Text LiveText() { return {}; }
   // What a screen reader says of the control beyond its name, where the
   // platform lets a program say it.
   virtual void SetAccessibleDescription(TextRef) {}
@@ -45,7 +45,7 @@ class EventSink {
   // kept waiting for the renames and the box. Without a loop, at once.
   virtual void DeliverLater(ComponentId, std::function<void()> delivery) { delivery(); }
   // True from DeliverLater until that delivery has returned.
-  virtual bool Busy() const { return false; }
+  virtual bool WorkQueuedOrRunning() const { return false; }
 };
 
 class NativeWindow {

@@ -123,7 +123,7 @@ class FakeControl final : public Component {
   NativeHandle Handle() const override { return static_cast<NativeHandle>(id_); }
   void Show() override { Log("Show"); }
   void Hide() override { Log("Hide"); }
-  Text ReadText() override { return Text::FromBytes("png"); }
+  Text LiveText() override { return Text::FromBytes("png"); }
 
  private:
   void Log(const char* what) {

@@ -215,14 +215,14 @@ TEST(ProcessShell, LaterWorkRunsFromTheWindowsLoopAndAnyCloseMeanwhileWaitsForIt
   q.Build();
   q.shell.DeliverLater(kDropTargetId, [&] {
     q.port.log.push_back("work");
-    EXPECT_TRUE(q.shell.Busy());
+    EXPECT_TRUE(q.shell.WorkQueuedOrRunning());
     q.port.CloseWindow(kMainWindowId);
     q.shell.RunPendingWork();  // a modal box's loop inside the work: nothing more runs
   });
-  EXPECT_TRUE(q.shell.Busy());
+  EXPECT_TRUE(q.shell.WorkQueuedOrRunning());
   q.port.CloseWindow(kMainWindowId);
   q.shell.RunPendingWork();
-  EXPECT_FALSE(q.shell.Busy());
+  EXPECT_FALSE(q.shell.WorkQueuedOrRunning());
   EXPECT_EQ(q.port.log, Concat({{"PostPendingWork", "CloseHeld", "work", "CloseHeld", "Destroyed"},
                                 kControlsReleased}));
 }
@@ -237,7 +237,7 @@ TEST(ProcessShell, LaterWorkIsDroppedOnceTheEndHasBegun) {
   p.shell.DeliverLater(kDropTargetId, [&] { ran = true; });
   p.shell.RunPendingWork();
   EXPECT_FALSE(ran);
-  EXPECT_FALSE(p.shell.Busy());
+  EXPECT_FALSE(p.shell.WorkQueuedOrRunning());
 }
 
 TEST(ProcessShell, HandlersFindTheWindowHandleAndTheSuffixText) {

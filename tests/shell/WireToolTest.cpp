@@ -103,14 +103,14 @@ TEST(WireTool, TheUndoCommandTakesTheLastDropBackOnce) {
 
   p.log.clear();
   p.shell.RunCommand(kMainWindowId, WindowCommand::UndoBatch);
-  EXPECT_TRUE(p.shell.Busy());  // queued: a drag now is turned away
+  EXPECT_TRUE(p.shell.WorkQueuedOrRunning());  // queued: a drag now is turned away
   EXPECT_EQ(folder.Tree(), (Log{"a.png=a", "dir.png/"}));
   p.shell.RunPendingWork();
   EXPECT_EQ(folder.Tree(), (Log{"a.txt=a", "dir.old/"}));
   EXPECT_EQ(p.log, Log{"撤销完毕！"});
 
   p.shell.RunCommand(kMainWindowId, WindowCommand::UndoBatch);
-  EXPECT_FALSE(p.shell.Busy());
+  EXPECT_FALSE(p.shell.WorkQueuedOrRunning());
   EXPECT_FALSE(p.shell.StateOf(kMainWindowId, WindowCommand::UndoBatch).enabled);
 }
 

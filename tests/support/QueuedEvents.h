@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // The window shell's delivery as a drop target meets it. DeliverLater keeps
-// the work until the test runs the window's loop (RunLater), and Busy holds
-// from DeliverLater until that work has returned, as in the shell itself.
+// the work until the test runs the window's loop (RunLater), and
+// WorkQueuedOrRunning holds from DeliverLater until that work has returned,
+// as in the shell itself.
 // Every event raised goes to the test's own recorder.
 
 #include <deque>
@@ -27,7 +28,7 @@ class QueuedEvents final : public EventSink {
   void DeliverLater(ComponentId, std::function<void()> delivery) override {
     later_.push_back(std::move(delivery));
   }
-  bool Busy() const override { return running_ || !later_.empty(); }
+  bool WorkQueuedOrRunning() const override { return running_ || !later_.empty(); }
 
   // What the window's loop does once the platform's notification is over.
   void RunLater() {
