@@ -32,6 +32,11 @@ class FileSystem {
   virtual bool SameEntry(TextRef a, TextRef b) = 0;
   // Moves one path to another, never over an existing entry.
   virtual MoveResult RenameFile(TextRef from, TextRef to) = 0;
+  // True when a move onto `to` tells by itself, as TargetTaken, every case
+  // where FileExists(to) would be true: then no test is made before it, and
+  // a name is taken or free in one call. File systems that do not say so
+  // are tested before each move.
+  virtual bool MoveAnswersTaken(TextRef /*to*/) { return false; }
 };
 
 }  // namespace batch

@@ -64,6 +64,14 @@ bool Win32FileSystem::SameEntry(TextRef, TextRef) {
   return false;
 }
 
+bool Win32FileSystem::MoveAnswersTaken(TextRef to) {
+  // The search's wildcards, DOS ones included. None of these bytes is ever
+  // the second byte of a two-byte character.
+  const std::string_view name = to.View();
+  if (name.find_first_of("*?<>\"") != std::string_view::npos) return false;
+  return name.empty() || (name.back() != '.' && name.back() != ' ');
+}
+
 MoveResult Win32FileSystem::RenameFile(TextRef from, TextRef to) {
   if (MoveFileA(from.Bytes(), to.Bytes()) != FALSE) {
     // A change of letter case alone may be reported done and not be (Wine

@@ -2,7 +2,8 @@
 #pragma once
 // Windows files through the ANSI API: the existence test is a directory
 // search (so '*' and '?' act as patterns) and the move is MoveFileA, which
-// never replaces an existing file or directory.
+// never replaces an existing file or directory and says so when the name is
+// taken.
 
 #include "rename/FileSystem.h"
 
@@ -16,6 +17,10 @@ class Win32FileSystem final : public FileSystem {
   bool FileExists(TextRef path) override;
   bool SameEntry(TextRef a, TextRef b) override;
   MoveResult RenameFile(TextRef from, TextRef to) override;
+  // MoveFileA answers "taken" itself, except where the search would match
+  // more than the exact name: patterns, and a name Win32 shortens by its
+  // trailing dots and spaces (which may be the moved entry itself).
+  bool MoveAnswersTaken(TextRef to) override;
 };
 
 }  // namespace batch
