@@ -14,7 +14,7 @@ if [ -z "${RUN_INSIDE_XVFB:-}" ]; then
   RUN_INSIDE_XVFB=1 exec xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" "$@"
 fi
 program=$root/build/linux/app/linux/batch-suffix
-drag=$root/build/linux/tests/xdnd-drag/xdnd-drag
+drag=$root/build/linux/tests/support/xdnd-drag/xdnd-drag
 [ -x "$program" ] && [ -x "$drag" ] || { echo "build the linux preset first" >&2; exit 2; }
 . "$root/tests/qt/wait-for-state.sh"
 [ $# -gt 0 ] || set -- 200000 1000000
