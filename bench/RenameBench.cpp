@@ -72,10 +72,12 @@ void BM_RenameDrop(benchmark::State& state) {
       benchmark::Counter(static_cast<double>(progress.updates), benchmark::Counter::kAvgIterations);
 }
 
-// A bare loop over the same files: the existence test that the handler
-// makes, then `move`.
+// Whether a bare loop tests each new name before it moves.
+enum class Test { Before, None };
+
+// A bare loop over the same files: `move`, after an existence test where asked.
 template <typename Move>
-void MeasureFloor(benchmark::State& state, Move move) {
+void MeasureFloor(benchmark::State& state, Test test, Move move) {
   const BenchFolder& folder = FolderOf(static_cast<std::size_t>(state.range(0)));
   const auto& from = folder.Paths();
   const auto& to = folder.RenamedPaths();
@@ -83,7 +85,7 @@ void MeasureFloor(benchmark::State& state, Move move) {
     std::size_t failures = 0;
     for (std::size_t i = 0; i < from.size(); ++i) {
       struct stat status;
-      if (lstat(to[i].c_str(), &status) == 0) ++failures;
+      if (test == Test::Before && lstat(to[i].c_str(), &status) == 0) ++failures;
       if (!move(from[i].c_str(), to[i].c_str())) ++failures;
     }
     if (!StartOver(state, folder, failures == 0)) return;
@@ -91,16 +93,21 @@ void MeasureFloor(benchmark::State& state, Move move) {
   state.counters["file"] = PerFile(from.size());
 }
 
-void BM_SyscallFloor(benchmark::State& state) {
-  MeasureFloor(state, [](const char* from, const char* to) {
-    return renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE) == 0;
-  });
+bool MoveWithoutReplace(const char* from, const char* to) {
+  return renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE) == 0;
 }
+
+// The least any loop that never replaces can do: one call a file, which
+// itself answers EEXIST when the name is taken.
+void BM_NoReplaceFloor(benchmark::State& state) { MeasureFloor(state, Test::None, MoveWithoutReplace); }
+
+// The same with an lstat of each new name before the move.
+void BM_SyscallFloor(benchmark::State& state) { MeasureFloor(state, Test::Before, MoveWithoutReplace); }
 
 // Where the file system refuses RENAME_NOREPLACE (FUSE), the least any
 // loop does: a plain move, which would replace.
 void BM_PlainRenameFloor(benchmark::State& state) {
-  MeasureFloor(state, [](const char* from, const char* to) { return rename(from, to) == 0; });
+  MeasureFloor(state, Test::Before, [](const char* from, const char* to) { return rename(from, to) == 0; });
 }
 
 // What the pace adds to every path of a drop: one look at the clock.
@@ -111,7 +118,8 @@ void BM_PaceReached(benchmark::State& state) {
   for (auto _ : state) pace.Reached(++done, INT64_MAX);
 }
 
-BENCHMARK(BM_RenameDrop)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_RenameDrop)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_NoReplaceFloor)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_SyscallFloor)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_PlainRenameFloor)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_PaceReached);

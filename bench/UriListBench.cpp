@@ -6,7 +6,6 @@
 
 #include <string>
 
-#include "shell/drop/FileListText.h"
 #include "shell/drop/UriList.h"
 
 namespace batch::bench {
@@ -25,8 +24,8 @@ std::string UriListOf(int count) {
 void BM_UriListToFileListText(benchmark::State& state) {
   const std::string list = UriListOf(static_cast<int>(state.range(0)));
   for (auto _ : state) {
-    const Text text = FileListText(LocalPathsFromUriList(list).paths);
-    benchmark::DoNotOptimize(text.Bytes());
+    const DroppedFiles files = LocalPathsFromUriList(list, PathsAs::Joined);
+    benchmark::DoNotOptimize(files.fileList->Bytes());
   }
   state.SetItemsProcessed(state.iterations() * state.range(0));
   state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(list.size()));

@@ -50,6 +50,11 @@ class FileSystem {
   // The entry that the name leads to now, without following a last symbolic
   // link; none when there is no such entry or it cannot be told.
   virtual std::optional<EntryIdentity> Identity(TextRef) { return std::nullopt; }
+  // True when a move onto `to` tells by itself, as TargetTaken, every case
+  // where FileExists(to) would be true: then no test is made before it, and
+  // a name is taken or free in one call. File systems that do not say so
+  // are tested before each move.
+  virtual bool MoveAnswersTaken(TextRef /*to*/) { return false; }
 };
 
 }  // namespace batch

@@ -69,7 +69,9 @@ RenameResult RenameOne(TextRef current, TextRef suffix, FileSystem& files, PathR
     // on Linux); hard links that differ in more than case still collide.
     const bool ontoItself = EqualIgnoringAsciiCase(target.View(), current.View(), paths.characters) &&
                             (paths.namesIgnoreAsciiCase || files.SameEntry(current, target));
-    if (!ontoItself) {
+    // The move itself says when the name is taken, where the file system
+    // can; elsewhere the name is tested first.
+    if (!ontoItself && !files.MoveAnswersTaken(target)) {
       while (files.FileExists(target)) {
         if (dotsCannotFreeIt) return taken();
         AddDot(stem, target, suffix);
@@ -80,7 +82,7 @@ RenameResult RenameOne(TextRef current, TextRef suffix, FileSystem& files, PathR
     if (move.status == MoveStatus::Failed) {
       return {RenameOutcome::Failed, std::move(move.reason), move.reasonCoding};
     }
-    // Taken between the test and the move: the dots go on from there.
+    // Taken, or taken between the test and the move: the dots go on.
     if (dotsCannotFreeIt) return taken();
     AddDot(stem, target, suffix);
   }

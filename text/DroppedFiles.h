@@ -7,6 +7,7 @@
 // the renaming sees.
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "text/Text.h"
@@ -27,9 +28,13 @@ struct LeftOutPath {
 };
 
 // The full paths in the list's order, and the items left out, in list order.
+// A reader of a list that may be long can join the paths as it reads them
+// into the file-list text itself and leave `paths` empty, so that the list
+// is never held twice.
 struct DroppedFiles {
   std::vector<Text> paths;
   std::vector<LeftOutPath> leftOut;
+  std::optional<Text> fileList;  // when set, the paths joined: `paths` is not read
 };
 
 }  // namespace batch

@@ -7,6 +7,7 @@
 // bytes up to its match, which keeps a walk through a long list linear.
 
 #include <cstddef>
+#include <cstring>
 
 #include "text/Text.h"
 
@@ -31,6 +32,16 @@ Compare CompareAt(const unsigned char* at, const unsigned char* sought, std::ptr
   return Compare::Match;
 }
 
+// The first or last match in the whole text, overlapping ones included.
+std::int32_t PlainSearch(TextRef searchedText, TextRef soughtText, Direction direction) {
+  const char* searched = searchedText.Bytes();
+  const char* hit = std::strstr(searched, soughtText.Bytes());
+  if (direction == Direction::Reverse && hit != nullptr) {
+    while (const char* next = std::strstr(hit + 1, soughtText.Bytes())) hit = next;
+  }
+  return hit == nullptr ? -1 : static_cast<std::int32_t>(hit - searched + 1);
+}
+
 std::int32_t Search(TextRef searchedText, TextRef soughtText, std::optional<std::int32_t> start,
                     bool ignoreCase, CharRule rule, Direction direction) {
   const auto* searched = reinterpret_cast<const unsigned char*>(searchedText.Bytes());
@@ -51,6 +62,10 @@ std::int32_t Search(TextRef searchedText, TextRef soughtText, std::optional<std:
   const bool areaEmpty = limit ? *limit == 0 : searched[first] == 0;
   if (areaEmpty) return -1;
   if (m == 0) return 1;
+  // Where every byte is a character of its own, the C library's search
+  // finds the same matches, and much faster: each path of a drop is searched
+  // this way two or three times.
+  if (rule == CharRule::PlainBytes && !ignoreCase && !start) return PlainSearch(searchedText, soughtText, direction);
 
   std::int32_t result = -1;
   for (std::ptrdiff_t cursor = first;; ++cursor) {

@@ -2,7 +2,8 @@
 #pragma once
 // Linux files: an entry exists when lstat finds it (a dangling symbolic link
 // too; '*' and '?' are ordinary name characters), and a move never replaces
-// an entry that is already there.
+// an entry that is already there: it answers EEXIST for exactly the names
+// that lstat finds.
 
 #include "platform/posix/NoReplaceMove.h"
 #include "rename/FileSystem.h"
@@ -16,6 +17,8 @@ class PosixFileSystem final : public FileSystem {
   MoveResult RenameFile(TextRef from, TextRef to) override;
   // The device and inode numbers.
   std::optional<EntryIdentity> Identity(TextRef path) override;
+  // Every route of the move refuses a taken name with EEXIST.
+  bool MoveAnswersTaken(TextRef) override { return true; }
 
  private:
   MoveRoutes routes_;

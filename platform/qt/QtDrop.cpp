@@ -25,7 +25,10 @@ std::optional<DroppedFiles> QtDraggedData::ReadFileList() {
     const QByteArray bytes = data_.data(type);
     if (bytes.isEmpty()) return std::nullopt;
     const std::string_view list(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-    return type == kUriListType ? LocalPathsFromUriList(list) : LocalPathsFromCopiedFiles(list);
+    // Read straight into the file-list text: a drop of a million files
+    // holds its list no more than twice.
+    return type == kUriListType ? LocalPathsFromUriList(list, PathsAs::Joined)
+                                : LocalPathsFromCopiedFiles(list, PathsAs::Joined);
   }
   return std::nullopt;
 }

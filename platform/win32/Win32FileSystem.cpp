@@ -79,6 +79,14 @@ std::optional<EntryIdentity> Win32FileSystem::Identity(TextRef path) {
                        (std::uint64_t{born.dwHighDateTime} << 32) | born.dwLowDateTime};
 }
 
+bool Win32FileSystem::MoveAnswersTaken(TextRef to) {
+  // The search's wildcards, DOS ones included. None of these bytes is ever
+  // the second byte of a two-byte character.
+  const std::string_view name = to.View();
+  if (name.find_first_of("*?<>\"") != std::string_view::npos) return false;
+  return name.empty() || (name.back() != '.' && name.back() != ' ');
+}
+
 MoveResult Win32FileSystem::RenameFile(TextRef from, TextRef to) {
   if (MoveFileA(from.Bytes(), to.Bytes()) != FALSE) {
     // A change of letter case alone may be reported done and not be (Wine

@@ -2,7 +2,8 @@
 #pragma once
 // Windows files through the ANSI API: the existence test is a directory
 // search (so '*' and '?' act as patterns) and the move is MoveFileA, which
-// never replaces an existing file or directory.
+// never replaces an existing file or directory and says so when the name is
+// taken.
 
 #include "rename/FileSystem.h"
 
@@ -18,6 +19,10 @@ class Win32FileSystem final : public FileSystem {
   MoveResult RenameFile(TextRef from, TextRef to) override;
   // The volume's serial number and the file ID; folders too.
   std::optional<EntryIdentity> Identity(TextRef path) override;
+  // MoveFileA answers "taken" itself, except where the search would match
+  // more than the exact name: patterns, and a name Win32 shortens by its
+  // trailing dots and spaces (which may be the moved entry itself).
+  bool MoveAnswersTaken(TextRef to) override;
 };
 
 }  // namespace batch

@@ -66,8 +66,14 @@ void DropTarget::ReadAndRaise(DraggedData& data, DropKind kind) {
     if (std::optional<Text> text = data.ReadText(kind)) Raise(kind, *text);
     return;
   }
-  if (std::optional<DroppedFiles> files = data.ReadFileList())
-    Raise(kind, FileListText(files->paths), std::move(files->leftOut));
+  std::optional<DroppedFiles> files = data.ReadFileList();
+  if (!files) return;
+  const Text list = files->fileList ? std::move(*files->fileList) : FileListText(files->paths);
+  std::vector<LeftOutPath> leftOut = std::move(files->leftOut);
+  // The paths apart go before the list is copied: a big drop holds at most
+  // two lists at once.
+  files.reset();
+  Raise(kind, list, std::move(leftOut));
 }
 
 void DropTarget::Raise(DropKind kind, TextRef text, std::vector<LeftOutPath> leftOut) {

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "shell/drop/UriList.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 
+#include "text/Storage.h"
 #include "text/Text.h"
 
 namespace batch {
@@ -80,10 +82,11 @@ void DropTrailingSlashes(std::string& path) {
   while (path.size() > 1 && path.back() == '/') path.pop_back();
 }
 
-}  // namespace
-
-DroppedFiles LocalPathsFromUriList(std::string_view uriList) {
-  DroppedFiles list;
+// Hands each local path of the list, decoded, to `onPath`, and each URI
+// left out, with why, to `onLeftOut`, in list order.
+template <typename OnPath, typename OnLeftOut>
+void WalkUriList(std::string_view uriList, OnPath&& onPath, OnLeftOut&& onLeftOut) {
+  std::string path;  // one buffer for every path
   while (!uriList.empty()) {
     const std::size_t end = uriList.find('\n');
     std::string_view line = uriList.substr(0, end);
@@ -92,24 +95,69 @@ DroppedFiles LocalPathsFromUriList(std::string_view uriList) {
     if (line.empty() || line.starts_with('#')) continue;
 
     std::string_view encoded;
-    std::string path;
+    path.clear();
     const char* refusal = FindEncodedLocalPath(line, encoded);
     if (refusal == nullptr) refusal = PercentDecode(encoded, path);
     if (refusal != nullptr) {
-      list.leftOut.push_back(
-          {Text::FromBytes(line), Text::FromBytes(refusal), static_cast<std::int32_t>(list.paths.size())});
+      onLeftOut(line, refusal);
       continue;
     }
     DropTrailingSlashes(path);
-    list.paths.push_back(Text::FromBytes(path));
+    onPath(std::string_view(path));
   }
+}
+
+// The paths as one file-list text: measured on a first walk, written on a
+// second, so that no path is held apart from it.
+DroppedFiles JoinedPaths(std::string_view uriList) {
+  DroppedFiles list;
+  std::int32_t count = 0;
+  std::int64_t total = 0;
+  WalkUriList(
+      uriList,
+      [&](std::string_view path) {
+        ++count;
+        total += static_cast<std::int64_t>(path.size()) + 2;
+      },
+      [&](std::string_view line, const char* refusal) {
+        list.leftOut.push_back({Text::FromBytes(line), Text::FromBytes(refusal), count});
+      });
+  // One path stands alone, without a line break.
+  const bool alone = count == 1;
+  if (alone) total -= 2;
+  list.fileList = count == 0 ? Text() : Text::Build(ClaimTextLength(total), [&](char* out) {
+    WalkUriList(
+        uriList,
+        [&](std::string_view path) {
+          out = std::copy(path.begin(), path.end(), out);
+          if (alone) return;
+          *out++ = '\r';
+          *out++ = '\n';
+        },
+        [](std::string_view, const char*) {});
+  });
   return list;
 }
 
-DroppedFiles LocalPathsFromCopiedFiles(std::string_view copiedFiles) {
+}  // namespace
+
+DroppedFiles LocalPathsFromUriList(std::string_view uriList, PathsAs form) {
+  if (form == PathsAs::Joined) return JoinedPaths(uriList);
+  DroppedFiles list;
+  WalkUriList(
+      uriList, [&](std::string_view path) { list.paths.push_back(Text::FromBytes(path)); },
+      [&](std::string_view line, const char* refusal) {
+        list.leftOut.push_back(
+            {Text::FromBytes(line), Text::FromBytes(refusal), static_cast<std::int32_t>(list.paths.size())});
+      });
+  return list;
+}
+
+DroppedFiles LocalPathsFromCopiedFiles(std::string_view copiedFiles, PathsAs form) {
   // Copy or cut, the files are renamed where they are: the word is skipped.
   const std::size_t end = copiedFiles.find('\n');
-  return LocalPathsFromUriList(end == std::string_view::npos ? std::string_view() : copiedFiles.substr(end + 1));
+  return LocalPathsFromUriList(end == std::string_view::npos ? std::string_view() : copiedFiles.substr(end + 1),
+                               form);
 }
 
 }  // namespace batch

@@ -25,10 +25,13 @@ inline constexpr const char* kSlashInName = "文件名含有斜杠";
 // a query or fragment, or when its path holds a zero byte, CR, LF or an
 // escaped '/': such a path could name some other file than the one dragged.
 // A left-out item is the URI's line as the source wrote it.
-DroppedFiles LocalPathsFromUriList(std::string_view uriList);
+// Joined, the paths come as the file-list text itself, written straight
+// from the list (read twice, to measure and to write) with nothing between.
+enum class PathsAs { Separate, Joined };
+DroppedFiles LocalPathsFromUriList(std::string_view uriList, PathsAs form = PathsAs::Separate);
 
 // The same, from what GNOME-style file managers put on the clipboard: a first
 // line saying "copy" or "cut", then one URI a line.
-DroppedFiles LocalPathsFromCopiedFiles(std::string_view copiedFiles);
+DroppedFiles LocalPathsFromCopiedFiles(std::string_view copiedFiles, PathsAs form = PathsAs::Separate);
 
 }  // namespace batch

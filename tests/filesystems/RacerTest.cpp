@@ -38,11 +38,15 @@ std::string Numbered(const char* stem, int i) {
 std::string DroppedStem(int path) { return Numbered(path % 2 == 0 ? "f" : "d", path / 2); }
 
 // The real file system, telling how far the drop has got and how often a
-// target appeared between its test and its move.
+// target appeared between its test and its move. It tests each name before
+// the move, or, asked to, lets the move alone tell a taken name, as the
+// program does.
 class WatchedFileSystem final : public FileSystem {
  public:
+  explicit WatchedFileSystem(bool moveAnswers = false) : moveAnswers_(moveAnswers) {}
   bool FileExists(TextRef path) override { return real_.FileExists(path); }
   bool SameEntry(TextRef a, TextRef b) override { return real_.SameEntry(a, b); }
+  bool MoveAnswersTaken(TextRef to) override { return moveAnswers_ && real_.MoveAnswersTaken(to); }
   MoveResult RenameFile(TextRef from, TextRef to) override {
     MoveResult result = real_.RenameFile(from, to);
     if (result.status == MoveStatus::TargetTaken) ++taken;
@@ -55,6 +59,7 @@ class WatchedFileSystem final : public FileSystem {
 
  private:
   PosixFileSystem real_;
+  bool moveAnswers_;
 };
 
 // Creates, for the path the drop is at, the next free names that it may
@@ -110,7 +115,7 @@ class Racer {
   std::thread thread_;
 };
 
-TEST(Racer, NeitherTheRacerNorTheDropLosesAnEntry) {
+void RaceADrop(bool moveAnswers) {
   TempFolder folder;
   std::vector<std::string> dropped;
   for (int path = 0; path < 2 * kPairs; ++path) {
@@ -125,7 +130,7 @@ TEST(Racer, NeitherTheRacerNorTheDropLosesAnEntry) {
     }
   }
 
-  WatchedFileSystem files;
+  WatchedFileSystem files(moveAnswers);
   Racer racer(folder, files);
   Drop(folder.Root(), dropped, "png", files);
   racer.Stop();
@@ -163,6 +168,10 @@ TEST(Racer, NeitherTheRacerNorTheDropLosesAnEntry) {
               std::getenv("BATCH_FS_KIND") ? std::getenv("BATCH_FS_KIND") : "here", racerFiles,
               racerFolders, dropped.size(), firstName, moreDots, unmoved, files.taken.load());
 }
+
+TEST(Racer, NeitherTheRacerNorTheDropLosesAnEntry) { RaceADrop(false); }
+
+TEST(Racer, NeitherLosesAnEntryWhenTheMoveAloneTellsATakenName) { RaceADrop(true); }
 
 }  // namespace
 }  // namespace batch

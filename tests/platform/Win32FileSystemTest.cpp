@@ -5,8 +5,13 @@
 
 #include <windows.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "platform/win32/Win32FileSystem.h"
 #include "platform/win32/Win32WideText.h"
+#include "rename/RenameDroppedFiles.h"
 #include "tests/support/TempFolder.h"
 
 namespace batch {
@@ -68,6 +73,66 @@ TEST(Win32RenameFile, MovesFilesAndFoldersButNeverOntoAnEntry) {
     EXPECT_EQ(WideText(result.reason.View(), CodePageOf(result.reasonCoding)), c.reason);
   }
   EXPECT_EQ(folder.Tree(), (std::vector<std::string>{"b.txt=B", "d.png/", "e/", "\xD5\x5C.png=A"}));
+}
+
+TEST(Win32MoveAnswersTaken, ExceptWhereTheSearchMatchesMoreThanTheExactName) {
+  Win32FileSystem files;
+  const struct {
+    const char* to;
+    bool answers;
+  } cases[] = {
+      {"C:\\d\\a.png", true}, {"C:\\d\\\xD5\x5C.png", true}, {"C:\\d\\a.*", false},
+      {"C:\\d\\a.p?g", false}, {"C:\\d\\a.<", false},          {"C:\\d\\a.\"", false},
+      {"C:\\d\\a.png.", false}, {"C:\\d\\a.png ", false},         {"C:\\d\\a.", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.to);
+    EXPECT_EQ(files.MoveAnswersTaken(c.to), c.answers);
+  }
+}
+
+// What the renaming makes of names that the move alone would misjudge: the
+// 8.3 name of another file (MoveFileA finds it taken, error 183, as the
+// search did), patterns (MoveFileA refuses them, error 123, whatever the
+// search matched), and a trailing dot that names the file itself (MoveFileA
+// reports that move done without doing it).
+TEST(Win32RenameOne, EndsAsTheSearchBeforeEachMoveDid) {
+  TempFolder folder;
+  folder.MakeFile("abcdefghijkl.txt", "L");
+  char alias[MAX_PATH] = {};
+  ASSERT_GT(GetShortPathNameA(folder.Path("abcdefghijkl.txt").c_str(), alias, MAX_PATH), 0u);
+  std::string shortStem = alias;
+  shortStem = shortStem.substr(shortStem.rfind('\\') + 1);
+  shortStem = shortStem.substr(0, shortStem.rfind('.'));  // e.g. "ABCD~CMK"
+  folder.MakeFile(shortStem + ".doc", "S");
+  folder.MakeFile("a.txt", "A");
+  folder.MakeFolder("a.png");
+  folder.MakeFile("a..png", "B");
+  folder.MakeFile("p.png", "P");
+  folder.MakeFile("w.txt", "W");
+
+  Win32FileSystem files;
+  const struct {
+    std::string path;
+    const char* suffix;
+    RenameOutcome outcome;
+    const wchar_t* reason;
+  } cases[] = {
+      {shortStem + ".doc", "TXT", RenameOutcome::Renamed, L""},
+      {"a.txt", "png", RenameOutcome::Renamed, L""},
+      {"p.png", "png.", RenameOutcome::Renamed, L""},
+      {"w.txt", "*", RenameOutcome::Failed, L"无效名字。"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path);
+    const RenameResult result = RenameOne(folder.Path(c.path).c_str(), c.suffix, files, kWindowsPaths);
+    EXPECT_EQ(result.outcome, c.outcome);
+    EXPECT_EQ(WideText(result.reason.View(), CodePageOf(result.reasonCoding)), c.reason);
+  }
+  std::vector<std::string> expected{"a...png=A",      "a..png=B", "a.png/", "abcdefghijkl.txt=L",
+                                    shortStem + "..TXT=S", "p..png=P", "w.txt=W"};
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(folder.Tree(), expected);
 }
 
 }  // namespace

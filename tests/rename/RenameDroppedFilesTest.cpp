@@ -32,6 +32,7 @@ class FakeFileSystem final : public FileSystem {
     return entries_.count(std::string(path.View())) > 0;
   }
   bool SameEntry(TextRef, TextRef) override { return false; }
+  bool MoveAnswersTaken(TextRef) override { return moveAnswers; }
   MoveResult RenameFile(TextRef from, TextRef to) override {
     const std::string source(from.View()), target(to.View());
     moves.push_back(source + " -> " + target);
@@ -48,6 +49,7 @@ class FakeFileSystem final : public FileSystem {
   const std::set<std::string>& Entries() const { return entries_; }
   std::vector<std::string> moves;
   int existenceTests = 0;
+  bool moveAnswers = false;  // the move alone tells a taken name
   std::function<void()> afterFirstMove;
 
  private:
@@ -130,6 +132,40 @@ TEST(RenameDroppedFiles, RenamesEveryListedPathInOrder) {
     EXPECT_EQ(suffix.reads, 1);
     EXPECT_EQ(notice.Texts(), std::vector<std::string>{"改名完毕！"});
     EXPECT_EQ(notice.captions, std::vector<std::string>{"信息："});
+  }
+}
+
+TEST(RenameOne, WhereTheMoveTellsATakenNameNothingIsTestedBeforeIt) {
+  const struct {
+    const char* name;
+    PathRule rule;
+    std::set<std::string> before;
+    const char* path;
+    const char* suffix;
+    RenameOutcome outcome;
+    std::vector<std::string> moves;
+  } cases[] = {
+      {"free at once", kPosixPaths, {"/d/a.txt"}, "/d/a.txt", "png", RenameOutcome::Renamed,
+       {"/d/a.txt -> /d/a.png"}},
+      {"each taken name costs one move", kPosixPaths, {"/d/a.txt", "/d/a.png", "/d/a..png"}, "/d/a.txt",
+       "png", RenameOutcome::Renamed, {"/d/a.txt -> /d/a.png", "/d/a.txt -> /d/a..png", "/d/a.txt -> /d/a...png"}},
+      {"already carrying the suffix: left alone", kPosixPaths, {"/d/a.png"}, "/d/a.png", "png",
+       RenameOutcome::AlreadyNamed, {}},
+      {"case-only change on Windows", kWindowsPaths, {"C:\\d\\a.PNG"}, "C:\\d\\a.PNG", "png",
+       RenameOutcome::Renamed, {"C:\\d\\a.PNG -> C:\\d\\a.png"}},
+      {"dots cannot free it", kWindowsPaths, {"C:\\d\\a.txt", "C:\\d\\a."}, "C:\\d\\a.txt", "",
+       RenameOutcome::Failed, {"C:\\d\\a.txt -> C:\\d\\a."}},
+      {"the source gone: its own reason", kPosixPaths, {"/d/a.png"}, "/d/a.txt", "png", RenameOutcome::Failed,
+       {"/d/a.txt -> /d/a.png", "/d/a.txt -> /d/a..png"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    FakeFileSystem files(c.before);
+    files.moveAnswers = true;
+    const RenameResult result = RenameOne(c.path, c.suffix, files, c.rule);
+    EXPECT_EQ(result.outcome, c.outcome);
+    EXPECT_EQ(files.moves, c.moves);
+    EXPECT_EQ(files.existenceTests, 0);
   }
 }
 

@@ -27,7 +27,7 @@ namespace {
 
 constexpr const char* kNoticeCaption = "信息：";
 // Enough for some ten seconds of renames under Wine.
-constexpr int kFiles = 3000;
+constexpr int kFiles = 6000;
 // The system calls a window hung that has taken no message for 5 s.
 constexpr DWORD kHungAfterMs = 5000;
 

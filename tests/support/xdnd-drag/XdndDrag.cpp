@@ -3,8 +3,11 @@
 // file manager makes it under the XDND protocol, version 5. Tests use it as
 // a real drag source from another process; it depends on libxcb alone.
 //
-//   xdnd-drag [--at X,Y [--innermost] | --window ID] [--drop-anyway] [--timeout SECONDS] PATH...
+//   xdnd-drag [--at X,Y [--innermost] | --window ID] [--drop-anyway] [--timeout SECONDS]
+//             [--paths-from FILE] PATH...
 //
+// --paths-from adds the paths of FILE, one a line, after those given: more
+// than a command line holds.
 // It offers the paths as text/uri-list, enters the XdndAware window under the
 // root point X,Y (or the window ID, at its centre), sends one position and
 // waits for the target's status. Under the point it takes the first XdndAware
@@ -33,6 +36,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -77,8 +81,15 @@ Options ParseOptions(int argc, char** argv) {
       options.innermost = true;
     } else if (arg == "--drop-anyway") {
       options.dropAnyway = true;
+    } else if (arg == "--paths-from" && hasValue) {
+      std::ifstream list(argv[++i]);
+      if (!list) Fail(2, "--paths-from: cannot read the file");
+      for (std::string path; std::getline(list, path);)
+        if (!path.empty()) options.paths.push_back(path);
     } else if (arg.starts_with("--")) {
-      Fail(2, "usage: xdnd-drag [--at X,Y [--innermost] | --window ID] [--drop-anyway] [--timeout SECONDS] PATH...");
+      Fail(2,
+           "usage: xdnd-drag [--at X,Y [--innermost] | --window ID] [--drop-anyway] [--timeout SECONDS] "
+           "[--paths-from FILE] PATH...");
     } else {
       options.paths.emplace_back(arg);
     }

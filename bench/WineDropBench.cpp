@@ -1,0 +1,130 @@
+// SPDX-License-Identifier: MIT
+// The real drop on Windows beside the bare moves it cannot do without, in
+// one Wine prefix: batch-suffix.exe is given an OLE drop of N files by a
+// drag source of the tests and timed from the drag to its box; then a bare
+// MoveFileA loop renames the very same files. Prints one line per run and
+// the ratio of the medians. Run through scripts/wine-drop-bench.sh.
+// Usage: wine_drop_bench.exe RESULTS-FILE [FILES...]   (default 5000 20000)
+
+#include <windows.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "tests/support/OleDragSource.h"
+#include "tests/support/RunningTool.h"
+#include "tests/support/TempFolder.h"
+#include "tests/support/Wait.h"
+
+namespace batch::bench {
+namespace {
+
+using testing::RunningTool;
+using testing::TempFolder;
+using Clock = std::chrono::steady_clock;
+
+constexpr const char* kNoticeCaption = "信息：";
+constexpr int kRuns = 3;
+
+// N empty files f<i>.txt, their paths, and the paths they are renamed to.
+struct BenchFiles {
+  explicit BenchFiles(int count) {
+    for (int i = 0; i < count; ++i) {
+      const std::string name = "f" + std::to_string(i);
+      folder.MakeFile(name + ".txt", "");
+      from.push_back(folder.Path(name + ".txt"));
+      to.push_back(folder.Path(name + ".png"));
+    }
+  }
+  // True when every file has its new name; then each goes back to its old one.
+  bool AllRenamedThenPutBack() const {
+    bool all = true;
+    for (std::size_t i = 0; i < from.size(); ++i) all = MoveFileA(to[i].c_str(), from[i].c_str()) && all;
+    return all;
+  }
+  TempFolder folder;
+  std::vector<std::string> from, to;
+};
+
+double SecondsSince(Clock::time_point start) {
+  return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+// From the start of the drag to the tool's box; the box is then dismissed.
+double TimeDrop(const BenchFiles& files) {
+  RunningTool tool(testing::ProgramPath(BATCH_SUFFIX_EXE));
+  tool.TypeIntoEditBox("png");
+  const POINT over = tool.ClientPoint(340, 40);
+  const Clock::time_point start = Clock::now();
+  std::thread source([&] {
+    OleInitialize(nullptr);
+    IDataObject* data = testing::NewFileListData(files.from);
+    testing::DragAndDrop(data, over, DROPEFFECT_COPY, false, false);
+    data->Release();
+    OleUninitialize();
+  });
+  const bool shown = testing::WaitUntil([&] { return tool.BoxShown(kNoticeCaption); }, std::chrono::minutes(10));
+  const double seconds = SecondsSince(start);
+  tool.DismissBox(kNoticeCaption);
+  source.join();
+  return shown ? seconds : -1;
+}
+
+double TimeMoveLoop(const BenchFiles& files) {
+  const Clock::time_point start = Clock::now();
+  for (std::size_t i = 0; i < files.from.size(); ++i) MoveFileA(files.from[i].c_str(), files.to[i].c_str());
+  return SecondsSince(start);
+}
+
+double Median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  return values[values.size() / 2];
+}
+
+// Drop and loop take turns, so that both see the prefix alike.
+bool Measure(int count, std::FILE* out) {
+  const BenchFiles files(count);
+  std::vector<double> drops, loops;
+  for (int run = 0; run < kRuns; ++run) {
+    drops.push_back(TimeDrop(files));
+    if (drops.back() < 0 || !files.AllRenamedThenPutBack()) {
+      std::fprintf(out, "%d files: the drop did not rename them all\n", count);
+      return false;
+    }
+    loops.push_back(TimeMoveLoop(files));
+    if (!files.AllRenamedThenPutBack()) {
+      std::fprintf(out, "%d files: the MoveFileA loop did not rename them all\n", count);
+      return false;
+    }
+    std::fprintf(out, "%d files, run %d: drop %.2f s, MoveFileA loop %.2f s\n", count, run + 1, drops.back(),
+                 loops.back());
+    std::fflush(out);
+  }
+  std::fprintf(out, "%d files: drop %.2f s, MoveFileA loop %.2f s (medians of %d), drop/loop %.2f\n", count,
+               Median(drops), Median(loops), kRuns, Median(drops) / Median(loops));
+  return true;
+}
+
+}  // namespace
+}  // namespace batch::bench
+
+int main(int argc, char** argv) {
+  if (argc < 2) {
+    std::fprintf(stderr, "usage: wine_drop_bench RESULTS-FILE [FILES...]\n");
+    return 2;
+  }
+  std::FILE* out = std::fopen(argv[1], "w");
+  if (out == nullptr) return 2;
+  std::vector<int> counts;
+  for (int i = 2; i < argc; ++i) counts.push_back(std::atoi(argv[i]));
+  if (counts.empty()) counts = {5000, 20000};
+  bool measured = true;
+  for (int count : counts) measured = batch::bench::Measure(count, out) && measured;
+  std::fclose(out);
+  return measured ? 0 : 1;
+}
