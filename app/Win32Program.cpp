@@ -30,7 +30,7 @@ int RunWin32Program() {
     return shell.WindowAlive(kMainWindowId) ? reinterpret_cast<HWND>(shell.WindowHandle(kMainWindowId)) : nullptr;
   });
   const PlatformParts parts{&Win32Label::Create, Win32EditBox::Creator(PasteIntoDropTarget(shell)),
-                            &Win32DropTarget::Create, files, completion, kWindowsPaths, [](NativeHandle window) {
+                            &Win32DropTarget::Create, {files, completion, kWindowsPaths}, [](NativeHandle window) {
                               return std::make_unique<Win32DropProgress>(reinterpret_cast<HWND>(window));
                             }};
   WireTool(shell, parts);

@@ -17,7 +17,7 @@ namespace {
 
 class IgnoredEvents final : public EventSink {
  public:
-  void DeliverEvent(ComponentId, std::int32_t, TextRef text, std::span<const LeftOutPath>) override {
+  void DeliverEvent(ComponentId, std::int32_t, TextRef text, std::span<const LeftOutItem>) override {
     benchmark::DoNotOptimize(text.Bytes());
   }
 };

@@ -52,14 +52,14 @@ void BM_RenameDrop(benchmark::State& state) {
   const BenchFolder& folder = FolderOf(static_cast<std::size_t>(state.range(0)));
   const std::string list = folder.FileListText();
   PosixFileSystem files;
-  testing::TypedSuffix suffix;
+  const Text suffix = Text::FromBytes("png");
   testing::RecordedNotices notice;
   UnshownProgress progress;
   std::size_t peak = 0;
   for (auto _ : state) {
     PeakTextStorage storage;
     ProgressPace pace(progress);
-    RenameDroppedFiles(list.c_str(), {files, suffix, notice, kPosixPaths, &pace});
+    RenameDroppedFiles(list.c_str(), {suffix, &pace}, {files, notice, kPosixPaths});
     peak = storage.Peak();
     if (!StartOver(state, folder, notice.Texts().back() == "改名完毕！")) return;
   }

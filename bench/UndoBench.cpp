@@ -25,12 +25,12 @@ void DropAndUndo(benchmark::State& state, Timed timed) {
   const BenchFolder& folder = FolderOf(static_cast<std::size_t>(state.range(0)));
   const std::string list = folder.FileListText();
   PosixFileSystem files;
-  testing::TypedSuffix suffix;
+  const Text suffix = Text::FromBytes("png");
   testing::RecordedNotices notice;
   UndoRecord record;
   for (auto _ : state) {
     if (timed == Timed::Undo) state.PauseTiming();
-    RenameDroppedFiles(list.c_str(), {files, suffix, notice, kPosixPaths, nullptr, nullptr, &record});
+    RenameDroppedFiles(list.c_str(), {suffix, nullptr, &record}, {files, notice, kPosixPaths});
     const bool renamed = record.Count() == static_cast<std::int64_t>(folder.Paths().size());
     if (timed == Timed::Undo) state.ResumeTiming();
     if (timed == Timed::Drop) state.PauseTiming();

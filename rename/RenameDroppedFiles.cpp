@@ -88,43 +88,43 @@ RenameResult RenameOne(TextRef current, TextRef suffix, FileSystem& files, PathR
   }
 }
 
-void RenameDroppedFiles(TextRef received, const RenameContext& context,
-                        std::span<const LeftOutPath> leftOut) {
+void RenameDroppedFiles(TextRef received, const RenameBatch& batch, const RenamePorts& ports,
+                        std::span<const LeftOutItem> leftOut) {
   const Text list = CopyText(received);
-  const Text suffix = context.suffix.ReadSuffix();
-  if (context.record != nullptr) context.record->Begin(suffix);
+  const Text suffix = CopyText(batch.suffix);
+  if (batch.record != nullptr) batch.record->Begin(suffix);
   FailureList failures;
   // The left-out items take their places among the paths' failures.
   std::int32_t pathsHandled = 0;
   auto addLeftOutAt = [&](std::int32_t pathsBefore) {
     for (; !leftOut.empty() && leftOut.front().position <= pathsBefore; leftOut = leftOut.subspan(1)) {
-      const LeftOutPath& item = leftOut.front();
+      const LeftOutItem& item = leftOut.front();
       failures.Add(item.item, item.reason, TextCoding::Own, item.itemCoding);
     }
   };
-  auto stopAsked = [&] { return context.stop != nullptr && context.stop->Requested(); };
+  auto stopAsked = [&] { return ports.stop != nullptr && ports.stop->Requested(); };
   auto renameOne = [&](TextRef current) {
     addLeftOutAt(pathsHandled++);
-    const RenameResult result = RenameOne(current, suffix, context.files, context.paths);
+    const RenameResult result = RenameOne(current, suffix, ports.files, ports.paths);
     if (result.outcome == RenameOutcome::Failed) failures.Add(current, result.reason, result.reasonCoding);
-    if (result.outcome == RenameOutcome::Renamed && context.record != nullptr) {
-      context.record->Add(current, result.newName, context.files.Identity(result.newName));
+    if (result.outcome == RenameOutcome::Renamed && batch.record != nullptr) {
+      batch.record->Add(current, result.newName, ports.files.Identity(result.newName));
     }
   };
 
   // The list is walked once: `rest` points into it, past the paths handled,
   // so nothing after a path is copied or measured again for the next one.
-  const CharRule characters = context.paths.characters;
+  const CharRule characters = ports.paths.characters;
   const char* rest = list.Bytes();
   std::int32_t pos = FindText(rest, "\r\n", std::nullopt, false, characters);
   if (pos < 0) {
     if (!stopAsked()) renameOne(rest);  // a lone path, whatever its length
   } else {
-    const std::int64_t total = context.pace != nullptr ? TextLength(list) : 0;
+    const std::int64_t total = batch.pace != nullptr ? TextLength(list) : 0;
     while (pos > 0 && !stopAsked()) {
       renameOne(TextLeft(rest, pos - 1));
       rest += pos + 1;
-      if (context.pace != nullptr) context.pace->Reached(rest - list.Bytes(), total);
+      if (batch.pace != nullptr) batch.pace->Reached(rest - list.Bytes(), total);
       pos = FindText(rest, "\r\n", std::nullopt, false, characters);
     }
     // What follows the last line break counts as a path only from
@@ -133,11 +133,11 @@ void RenameDroppedFiles(TextRef received, const RenameContext& context,
   }
   addLeftOutAt(INT32_MAX);
 
-  if (context.record != nullptr) context.record->Finish();
+  if (batch.record != nullptr) batch.record->Finish();
   // The progress goes before the box comes.
-  if (context.pace != nullptr) context.pace->Finished();
+  if (batch.pace != nullptr) batch.pace->Finished();
   if (stopAsked()) return;  // the program is ending: nobody is left to read it
-  context.notice.Show(CompletionText(failures), kCompletionCaption);
+  ports.notice.Show(CompletionText(failures), kCompletionCaption);
 }
 
 }  // namespace batch

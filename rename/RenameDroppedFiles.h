@@ -17,13 +17,6 @@
 
 namespace batch {
 
-// The suffix as the user typed it at this moment, read once per drop.
-class SuffixSource {
- public:
-  virtual ~SuffixSource() = default;
-  virtual Text ReadSuffix() = 0;
-};
-
 // The modal notice shown when a drop has been handled.
 class CompletionNotice {
  public:
@@ -32,14 +25,21 @@ class CompletionNotice {
   virtual void Show(const CompletionMessage& text, TextRef caption) = 0;
 };
 
-struct RenameContext {
+// What the renaming and its undo work through, the same for every batch:
+// the platform's files, its box and its path rule and, where the platform
+// has one, the stop that a signal to end the program asks for.
+struct RenamePorts {
   FileSystem& files;
-  SuffixSource& suffix;
   CompletionNotice& notice;
   PathRule paths;
+  const DropStop* stop = nullptr;  // none: every batch runs to its end
+};
+
+// What one batch brings when it starts.
+struct RenameBatch {
+  TextRef suffix;                // as typed, read once as the batch starts
   ProgressPace* pace = nullptr;  // none: no progress shown
-  const DropStop* stop = nullptr;  // none: every drop runs to its end
-  UndoRecord* record = nullptr;     // none: the drop is not remembered
+  UndoRecord* record = nullptr;  // none: the batch is not remembered
 };
 
 enum class RenameOutcome {
@@ -68,7 +68,8 @@ inline constexpr const char* kNewNameTaken = "新名称已被占用";
 // them gives every extra dot the same name: a taken name then fails at once.
 RenameResult RenameOne(TextRef current, TextRef suffix, FileSystem& files, PathRule paths);
 
-// The GotFile handler. `received` is a FileListText: one path alone, or paths
+// The work of the GotFile handler, which reads the suffix and hands it over.
+// `received` is a FileListText: one path alone, or paths
 // each followed by CR LF. Paths are renamed in list order, each one finished
 // before the next is looked at, and the pace hears how far the list is done;
 // then the progress is cleared and the notice shown, whatever happened,
@@ -78,7 +79,7 @@ RenameResult RenameOne(TextRef current, TextRef suffix, FileSystem& files, PathR
 // ends the drop before the next path, and then no notice is shown. The
 // record, if any, is begun afresh and given every path renamed, with the
 // identity of the entry under its new name.
-void RenameDroppedFiles(TextRef received, const RenameContext& context,
-                        std::span<const LeftOutPath> leftOut = {});
+void RenameDroppedFiles(TextRef received, const RenameBatch& batch, const RenamePorts& ports,
+                        std::span<const LeftOutItem> leftOut = {});
 
 }  // namespace batch

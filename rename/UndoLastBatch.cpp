@@ -28,25 +28,25 @@ Refusal MoveBack(const UndoRecord::Entry& entry, FileSystem& files, PathRule pat
 
 }  // namespace
 
-void UndoLastBatch(UndoRecord& record, const UndoContext& context) {
+void UndoLastBatch(UndoRecord& record, const RenamePorts& ports, ProgressPace* pace) {
   FailureList left;
-  auto stopAsked = [&] { return context.stop != nullptr && context.stop->Requested(); };
+  auto stopAsked = [&] { return ports.stop != nullptr && ports.stop->Requested(); };
   const std::int64_t total = record.Count();
   for (std::int64_t i = total - 1; i >= 0 && !stopAsked(); --i) {
     const UndoRecord::Entry entry = record.At(i);
-    const Refusal refusal = MoveBack(entry, context.files, context.paths);
+    const Refusal refusal = MoveBack(entry, ports.files, ports.paths);
     if (refusal.reason != nullptr) {
       left.Add(entry.newName, refusal.reason, TextCoding::Own);
     } else if (refusal.move.status == MoveStatus::Failed) {
       left.Add(entry.newName, refusal.move.reason, refusal.move.reasonCoding);
     }
-    if (context.pace != nullptr) context.pace->Reached(total - i, total);
+    if (pace != nullptr) pace->Reached(total - i, total);
   }
   record.Clear();
 
-  if (context.pace != nullptr) context.pace->Finished();
+  if (pace != nullptr) pace->Finished();
   if (stopAsked()) return;  // the program is ending: nobody is left to read it
-  context.notice.Show(CompletionText(left, kUndoDone), kCompletionCaption);
+  ports.notice.Show(CompletionText(left, kUndoDone), kCompletionCaption);
 }
 
 }  // namespace batch

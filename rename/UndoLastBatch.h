@@ -19,19 +19,12 @@ inline constexpr const char* kNewNameGone = "改名后的名称已不存在";
 inline constexpr const char* kNewNameHoldsAnother = "改名后的名称已是另一个文件或文件夹";
 inline constexpr const char* kOldNameTaken = "原名称已被占用";
 
-struct UndoContext {
-  FileSystem& files;
-  CompletionNotice& notice;
-  PathRule paths;
-  ProgressPace* pace = nullptr;    // none: no progress shown
-  const DropStop* stop = nullptr;  // none: the undo runs to its end
-};
-
 // Moves the record's entries back in reverse order, then clears its
 // renames, and shows "撤销完毕！" with the entries left, each with its
 // reason, as the box after a drop names its failures. A stop asked for ends
 // it before the next entry, without a box; the entries not reached keep
 // their new names.
-void UndoLastBatch(UndoRecord& record, const UndoContext& context);
+// `pace`: none, no progress shown.
+void UndoLastBatch(UndoRecord& record, const RenamePorts& ports, ProgressPace* pace = nullptr);
 
 }  // namespace batch

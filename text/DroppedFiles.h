@@ -17,7 +17,7 @@ namespace batch {
 
 // A dragged item left out of the file list. It never reaches the list, but it
 // counts as a path not renamed.
-struct LeftOutPath {
+struct LeftOutItem {
   Text item;    // as the source gave it
   Text reason;  // why it was left out, in the tool's words
   // How many paths of the file list stood before it in the dragged list.
@@ -33,7 +33,7 @@ struct LeftOutPath {
 // is never held twice.
 struct DroppedFiles {
   std::vector<Text> paths;
-  std::vector<LeftOutPath> leftOut;
+  std::vector<LeftOutItem> leftOut;
   std::optional<Text> fileList;  // when set, the paths joined: `paths` is not read
 };
 

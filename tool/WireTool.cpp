@@ -12,14 +12,6 @@
 namespace batch {
 namespace {
 
-class EditBoxSuffix final : public SuffixSource {
- public:
-  explicit EditBoxSuffix(ProcessShell& shell) : shell_(shell) {}
-  Text ReadSuffix() override { return shell_.ComponentText(kMainWindowId, kSuffixBoxId); }
-
- private:
-  ProcessShell& shell_;
-};
 
 // Pasting files is as good as dropping them, but the visible hint speaks only
 // of the drag: screen readers hear of both.
@@ -59,7 +51,7 @@ void RegisterUndo(ProcessShell& shell, const PlatformParts& parts, const std::sh
       .run = [&shell, &parts, undo] {
         shell.DeliverLater(kDropTargetId, [&shell, &parts, undo] {
           PacedWork work(shell, parts);
-          UndoLastBatch(undo->Record(), {parts.files, parts.notice, parts.paths, work.Pace(), parts.stop});
+          UndoLastBatch(undo->Record(), parts.rename, work.Pace());
         });
       },
   });
@@ -83,17 +75,17 @@ void WireTool(ProcessShell& shell, const PlatformParts& parts) {
   shell.RegisterComponentType(ComponentType::EditBox, parts.editBox);
   shell.RegisterComponentType(ComponentType::DropTarget, parts.dropTarget);
   shell.RegisterHandler(kAttachDropTargetHandler,
-                        [&shell](TextRef, std::span<const LeftOutPath>) {
+                        [&shell](TextRef, std::span<const LeftOutItem>) {
     AttachDropTarget(shell);
     DescribeSuffixBox(shell);
   });
   const auto undo = std::make_shared<BatchUndo>();
   shell.RegisterHandler(kRenameDroppedFilesHandler, [&shell, &parts, undo](TextRef list,
-                                                                           std::span<const LeftOutPath> leftOut) {
-    EditBoxSuffix suffix(shell);
+                                                                           std::span<const LeftOutItem> leftOut) {
+    // The suffix as typed at this moment: each drop reads the box afresh.
+    const Text suffix = shell.ComponentText(kMainWindowId, kSuffixBoxId);
     PacedWork work(shell, parts);
-    RenameDroppedFiles(list, {parts.files, suffix, parts.notice, parts.paths, work.Pace(), parts.stop, &undo->Record()},
-                       leftOut);
+    RenameDroppedFiles(list, {suffix, work.Pace(), &undo->Record()}, parts.rename, leftOut);
   });
   RegisterUndo(shell, parts, undo);
 }

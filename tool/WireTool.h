@@ -17,14 +17,12 @@ namespace batch {
 // Shows a long drop's progress for the window that took the drop.
 using DropProgressFactory = std::function<std::unique_ptr<DropProgress>(NativeHandle window)>;
 
-// What a platform brings.
+// What a platform brings: its controls, what the renaming works through,
+// and where it can, the progress of a long batch.
 struct PlatformParts {
   ComponentCreator label, editBox, dropTarget;
-  FileSystem& files;
-  CompletionNotice& notice;
-  PathRule paths;
+  RenamePorts rename;
   DropProgressFactory progress = {};  // none: no progress shown
-  const DropStop* stop = nullptr;     // none: a drop always runs to its end
 };
 
 // The main window's Created handler: makes the main window the receiver of

@@ -15,8 +15,9 @@ QtProgram::QtProgram(ProcessShell& shell)
         if (shell.WindowAlive(kMainWindowId))
           reinterpret_cast<QWidget*>(shell.WindowHandle(kMainWindowId))->close();
       }),
-      parts_{CreateQtLabel, QtEditBoxes(PasteIntoDropTarget(shell)), QtDropTarget::Create, files_, notice_,
-             kPosixPaths, [](NativeHandle) { return std::make_unique<QtDropProgress>(); }, &stopSignals_} {
+      parts_{CreateQtLabel, QtEditBoxes(PasteIntoDropTarget(shell)), QtDropTarget::Create,
+             {files_, notice_, kPosixPaths, &stopSignals_},
+             [](NativeHandle) { return std::make_unique<QtDropProgress>(); }} {
   WireTool(shell, parts_);
 }
 

@@ -73,7 +73,7 @@ class FilePastingLineEdit final : public QLineEdit {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override {
-    if (event->matches(QKeySequence::Paste) && PasteFiles()) return;
+    if (event->matches(QKeySequence::Paste) && PasteClipboardFiles()) return;
     QLineEdit::keyPressEvent(event);
   }
 
@@ -83,7 +83,7 @@ class FilePastingLineEdit final : public QLineEdit {
       // Qt offers the item only for text; files count too.
       paste->disconnect();
       paste->setEnabled(!isReadOnly());
-      connect(paste, &QAction::triggered, this, [this] { PasteFiles(); });
+      connect(paste, &QAction::triggered, this, [this] { PasteClipboardFiles(); });
     }
     if (auto* host = dynamic_cast<QtMainWindow*>(window())) host->AddWindowCommands(*menu, StandardItemOf(*menu, "&Undo"));
     menu->exec(event->globalPos());
@@ -94,7 +94,7 @@ class FilePastingLineEdit final : public QLineEdit {
     const QMimeData* clipboard = QGuiApplication::clipboard()->mimeData();
     return clipboard != nullptr && QtDraggedData(*clipboard).Offers(DropKind::Files);
   }
-  bool PasteFiles() {
+  bool PasteClipboardFiles() {
     const QMimeData* clipboard = QGuiApplication::clipboard()->mimeData();
     if (clipboard == nullptr || isReadOnly()) return false;
     QtDraggedData data(*clipboard);

@@ -137,7 +137,7 @@ DroppedFiles ReadDroppedPaths(HDROP list) {
     const bool held = SameInCodePage(exact, path) && !(bytesOfAnotherCodePage && !IsAscii(path));
     const char* problem = held ? WindowsPathProblem(path) : kNotInCodePage;
     if (problem != nullptr) {
-      LeftOutPath item{std::move(path), Text::FromBytes(problem), static_cast<std::int32_t>(files.paths.size())};
+      LeftOutItem item{std::move(path), Text::FromBytes(problem), static_cast<std::int32_t>(files.paths.size())};
       if (!held) {
         item.item = Text::FromBytes(Utf8Text(exact));
         item.itemCoding = TextCoding::Utf8;

@@ -156,7 +156,7 @@ LRESULT Win32EditBox::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
       break;
     // Ctrl+V, Shift+Insert and the box's menu all come here.
     case WM_PASTE:
-      if (PasteFiles()) return 0;
+      if (PasteClipboardFiles()) return 0;
       return settings_.maxBytes > 0 ? PasteText() : DefSubclassProc(hwnd_, message, wParam, lParam);
     case WM_INITMENUPOPUP: {
       // The box's own menu offers Paste only for text; files count too.
@@ -170,7 +170,7 @@ LRESULT Win32EditBox::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   return DefSubclassProc(hwnd_, message, wParam, lParam);
 }
 
-bool Win32EditBox::PasteFiles() {
+bool Win32EditBox::PasteClipboardFiles() {
   if (!pasteFiles_) return false;
   IDataObject* clipboard = nullptr;
   if (OleGetClipboard(&clipboard) != S_OK) return false;

@@ -46,7 +46,7 @@ class Win32EditBox final : public Component {
   // Whether a typed UTF-16 unit stays out because its character does not fit.
   bool Refuses(wchar_t unit);
   // True when the clipboard's files were handed on.
-  bool PasteFiles();
+  bool PasteClipboardFiles();
   LRESULT PasteText();
 
   const EditBoxSettings settings_;  // a copy: it may outlive the description

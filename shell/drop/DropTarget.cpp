@@ -69,17 +69,17 @@ void DropTarget::ReadAndRaise(DraggedData& data, DropKind kind) {
   std::optional<DroppedFiles> files = data.ReadFileList();
   if (!files) return;
   const Text list = files->fileList ? std::move(*files->fileList) : FileListText(files->paths);
-  std::vector<LeftOutPath> leftOut = std::move(files->leftOut);
+  std::vector<LeftOutItem> leftOut = std::move(files->leftOut);
   // The paths apart go before the list is copied: a big drop holds at most
   // two lists at once.
   files.reset();
   Raise(kind, list, std::move(leftOut));
 }
 
-void DropTarget::Raise(DropKind kind, TextRef text, std::vector<LeftOutPath> leftOut) {
+void DropTarget::Raise(DropKind kind, TextRef text, std::vector<LeftOutItem> leftOut) {
   struct Raised {
     Text buffer;
-    std::vector<LeftOutPath> leftOut;
+    std::vector<LeftOutItem> leftOut;
   };
   const std::int32_t length = TextLength(text);
   auto raised = std::make_shared<Raised>(

@@ -79,7 +79,7 @@ class DropTarget : public Component {
   // Copies the text into a buffer of exactly its length plus one, which is
   // released as soon as the handler is done: the handler only borrows it,
   // and the left-out items beside it.
-  void Raise(DropKind kind, TextRef text, std::vector<LeftOutPath> leftOut = {});
+  void Raise(DropKind kind, TextRef text, std::vector<LeftOutItem> leftOut = {});
   void ReadAndRaise(DraggedData& data, DropKind kind);
 
   DropTargetSettings settings_;

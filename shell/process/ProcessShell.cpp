@@ -207,7 +207,7 @@ void ProcessShell::ReportFatalError(TextRef message, std::int32_t code, Componen
 }
 
 void ProcessShell::DeliverEvent(ComponentId component, std::int32_t event, TextRef argument,
-                                std::span<const LeftOutPath> leftOut) {
+                                std::span<const LeftOutItem> leftOut) {
   if (suppression_ > 0) return;
   const LiveWindow* live = LiveWindowOf(component);
   if (live == nullptr) return;

@@ -21,7 +21,7 @@
 namespace batch {
 
 using ExitRoutine = void (*)();
-using EventHandler = std::function<void(TextRef argument, std::span<const LeftOutPath> leftOut)>;
+using EventHandler = std::function<void(TextRef argument, std::span<const LeftOutItem> leftOut)>;
 
 // A window command as the program carries it out.
 struct CommandHandler {
@@ -66,7 +66,7 @@ class ProcessShell final : public EventSink, WindowObserver {
                                      ComponentId component);
 
   void DeliverEvent(ComponentId component, std::int32_t event, TextRef argument,
-                    std::span<const LeftOutPath> leftOut) override;
+                    std::span<const LeftOutItem> leftOut) override;
   // One piece of work at a time: what is queued while one runs waits for it,
   // and a close asked for meanwhile is carried out once the queue is empty.
   void DeliverLater(ComponentId component, std::function<void()> delivery) override;

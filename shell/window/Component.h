@@ -39,7 +39,7 @@ class EventSink {
  public:
   virtual ~EventSink() = default;
   virtual void DeliverEvent(ComponentId component, std::int32_t event, TextRef argument,
-                            std::span<const LeftOutPath> leftOut) = 0;
+                            std::span<const LeftOutItem> leftOut) = 0;
   // Runs `delivery` from the loop of the component's window, once the
   // platform notification in hand has been answered: a drag source is not
   // kept waiting for the renames and the box. Without a loop, at once.

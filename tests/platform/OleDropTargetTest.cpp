@@ -24,7 +24,7 @@ using testing::NewDropFiles;
 // the window's loop has run what a drop queued.
 struct LoggedEvents {
   std::vector<std::string> raised;
-  testing::QueuedEvents sink{[this](ComponentId, std::int32_t event, TextRef text, std::span<const LeftOutPath>) {
+  testing::QueuedEvents sink{[this](ComponentId, std::int32_t event, TextRef text, std::span<const LeftOutItem>) {
     raised.push_back(std::to_string(event) + ":" + std::string(text.View()));
   }};
 };
@@ -96,7 +96,7 @@ TEST(ReadDroppedPaths, LeavesOutWhatNoAnsiPathNamesExactly) {
   for (const Text& path : files.paths) read.emplace_back(path.View());
   EXPECT_EQ(read, paths);
   std::vector<std::pair<std::string, std::int32_t>> reasons;
-  for (const LeftOutPath& item : files.leftOut) reasons.emplace_back(item.reason.View(), item.position);
+  for (const LeftOutItem& item : files.leftOut) reasons.emplace_back(item.reason.View(), item.position);
   EXPECT_EQ(reasons, leftOut);
   ASSERT_FALSE(files.leftOut.empty());
   // Named as it is, not as the code page's best fit ("cate.txt").

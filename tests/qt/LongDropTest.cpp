@@ -123,13 +123,13 @@ TEST_F(LongDrop, PaintsAndReportsButTakesNothingIn) {
   LauncherWatch launcher;
   BoxAnswerer boxes;
   PosixFileSystem files;
-  TypedSuffix suffix;
+  const Text suffix = Text::FromBytes("png");
   QtCompletionNotice notice;
   ProgressPace::Clock::time_point now;
   ProgressPace pace(progress, [&] { return now += std::chrono::seconds(1); });  // every path is late
   // As a drop runs it: from the window's loop, once its source has been answered.
   shell_.DeliverLater(kDropTargetId, [&] {
-    RenameDroppedFiles(list.c_str(), {files, suffix, notice, kPosixPaths, &pace});
+    RenameDroppedFiles(list.c_str(), {suffix, &pace}, {files, notice, kPosixPaths});
     EXPECT_TRUE(Window().isVisible());  // the close asked for meanwhile still waits
   });
   shell_.RunPendingWork();

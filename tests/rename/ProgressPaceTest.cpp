@@ -83,9 +83,9 @@ TEST(ProgressPace, ARealDropReportsHowMuchOfItsListIsDoneThenClearsBeforeTheBox)
   // A second passes with every look at the clock: every path is reported.
   ProgressPace pace(platform, [&] { return platform.now += std::chrono::seconds(1); });
   NativeFileSystem files;
-  testing::TypedSuffix suffix;
+  const Text suffix = Text::FromBytes("png");
   testing::RecordedNotices box(platform.log);  // the box among the reports
-  RenameDroppedFiles(list.c_str(), {files, suffix, box, kNativePaths, &pace});
+  RenameDroppedFiles(list.c_str(), {suffix, &pace}, {files, box, kNativePaths});
 
   EXPECT_EQ(platform.log, (std::vector<std::string>{"update " + std::to_string(line) + "/" + total,
                                                     "update " + std::to_string(2 * line) + "/" + total,

@@ -59,7 +59,6 @@ class FakeFileSystem final : public FileSystem {
 };
 
 using testing::RecordedNotices;
-using testing::TypedSuffix;
 
 struct DropCase {
   const char* name;
@@ -124,12 +123,11 @@ TEST(RenameDroppedFiles, RenamesEveryListedPathInOrder) {
   for (const DropCase& c : kDrops) {
     SCOPED_TRACE(c.name);
     FakeFileSystem files(c.before);
-    TypedSuffix suffix(c.suffix);
+    const Text suffix = Text::FromBytes(c.suffix);
     RecordedNotices notice;
-    RenameDroppedFiles(c.received, {files, suffix, notice, c.rule});
+    RenameDroppedFiles(c.received, {suffix}, {files, notice, c.rule});
     EXPECT_EQ(files.moves, c.moves);
     EXPECT_EQ(files.Entries(), c.after);
-    EXPECT_EQ(suffix.reads, 1);
     EXPECT_EQ(notice.Texts(), std::vector<std::string>{"改名完毕！"});
     EXPECT_EQ(notice.captions, std::vector<std::string>{"信息："});
   }
@@ -180,9 +178,9 @@ TEST(RenameDroppedFiles, NothingIsTestedOrMovedForEmptyPathsOrARefusedSuffix) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.received);
     FakeFileSystem files({"C:\\d\\a.txt", "C:\\d\\a"});
-    TypedSuffix suffix(c.suffix);
+    const Text suffix = Text::FromBytes(c.suffix);
     RecordedNotices notice;
-    RenameDroppedFiles(c.received, {files, suffix, notice, kWindowsPaths});
+    RenameDroppedFiles(c.received, {suffix}, {files, notice, kWindowsPaths});
     EXPECT_EQ(files.existenceTests, 0);
     EXPECT_TRUE(files.moves.empty());
   }
@@ -259,10 +257,10 @@ TEST(RenameOne, OnWindowsDotsCannotFreeANameThatOnlyDotsAndSpacesWouldMake) {
 
 TEST(RenameDroppedFiles, TheReceivedTextIsOnlyRead) {
   FakeFileSystem files({"C:\\d\\a.txt"});
-  TypedSuffix suffix("png");
+  const Text suffix = Text::FromBytes("png");
   RecordedNotices notice;
   const Text received = Text::FromBytes("C:\\d\\a.txt\r\n");
-  RenameDroppedFiles(received, {files, suffix, notice, kWindowsPaths});
+  RenameDroppedFiles(received, {suffix}, {files, notice, kWindowsPaths});
   EXPECT_EQ(received.View(), "C:\\d\\a.txt\r\n");
 }
 
@@ -271,13 +269,13 @@ TEST(RenameDroppedFiles, ARefusedStorageRequestStopsTheDropWithoutNotice) {
   using testing::FatalReported;
   testing::FatalTrap trap;
   FakeFileSystem files({"C:\\d\\a.txt", "C:\\d\\b.txt"});
-  TypedSuffix suffix("png");
+  const Text suffix = Text::FromBytes("png");
   RecordedNotices notice;
   CountingStorage storage;
   // From the first move on, no storage can be had.
   files.afterFirstMove = [&] { storage.refusing = true; };
   try {
-    RenameDroppedFiles("C:\\d\\a.txt\r\nC:\\d\\b.txt\r\n", {files, suffix, notice, kWindowsPaths});
+    RenameDroppedFiles("C:\\d\\a.txt\r\nC:\\d\\b.txt\r\n", {suffix}, {files, notice, kWindowsPaths});
     ADD_FAILURE() << "the drop went on after a refusal";
   } catch (const FatalReported& report) {
     EXPECT_EQ(report.message, "分配 " + std::to_string(storage.lastRequestBytes) + " 字节内存失败!");
@@ -321,13 +319,13 @@ TEST(RenameDroppedFiles, AStopEndsTheDropBeforeTheNextPathAndShowsNoNotice) {
   for (const auto& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.received << " stopped after " << c.stopAfter);
     FakeFileSystem files({"/d/a.txt", "/d/b.txt", "/d/last"});
-    TypedSuffix suffix;
+    const Text suffix = Text::FromBytes("png");
     RecordedNotices notice;
     RecordedProgress progress;
     ProgressPace::Clock::time_point now;
     ProgressPace pace(progress, [&] { return now += std::chrono::seconds(1); });  // every path reports
     const StopAfterMoves stop(files, c.stopAfter);
-    RenameDroppedFiles(c.received, {files, suffix, notice, kPosixPaths, &pace, &stop});
+    RenameDroppedFiles(c.received, {suffix, &pace}, {files, notice, kPosixPaths, &stop});
     EXPECT_EQ(files.moves, c.moves);
     EXPECT_TRUE(notice.Texts().empty());
     // The progress shown is cleared all the same.
@@ -429,13 +427,13 @@ TEST(RenameDroppedFiles, NamesEveryPathNotRenamedAndWhy) {
   for (const FailureCase& c : kFailures) {
     SCOPED_TRACE(c.name);
     FakeFileSystem files(c.before, c.locked, c.appearing);
-    TypedSuffix suffix(c.suffix);
+    const Text suffix = Text::FromBytes(c.suffix);
     RecordedNotices notice;
-    std::vector<LeftOutPath> leftOut;
+    std::vector<LeftOutItem> leftOut;
     for (const auto& [item, position] : c.leftOut) {
       leftOut.push_back({Text::FromBytes(item), Text::FromBytes("left out"), position});
     }
-    RenameDroppedFiles(c.received.c_str(), {files, suffix, notice, c.rule}, leftOut);
+    RenameDroppedFiles(c.received.c_str(), {suffix}, {files, notice, c.rule}, leftOut);
     EXPECT_EQ(notice.Texts(), std::vector<std::string>{c.notice});
     EXPECT_EQ(files.moves, c.moves);
   }

@@ -18,7 +18,6 @@ namespace batch {
 namespace {
 
 using testing::RecordedNotices;
-using testing::TypedSuffix;
 using Names = std::vector<std::string>;
 
 // Entries by name, each with its own number. Where names ignore case, a name
@@ -89,12 +88,12 @@ struct Batch {
   explicit Batch(const Names& names, bool ignoreCase = false) : files(names, ignoreCase) {}
 
   void Drop(const std::string& list, const std::string& suffix = "png") {
-    TypedSuffix typed(suffix);
-    RenameDroppedFiles(list.c_str(), {files, typed, notices, kPosixPaths, nullptr, nullptr, &record});
+    const Text typed = Text::FromBytes(suffix);
+    RenameDroppedFiles(list.c_str(), {typed, nullptr, &record}, {files, notices, kPosixPaths});
   }
   void Undo(PathRule paths = kPosixPaths, const DropStop* stop = nullptr) {
     files.moves.clear();
-    UndoLastBatch(record, {files, notices, paths, nullptr, stop});
+    UndoLastBatch(record, {files, notices, paths, stop});
   }
 
   NumberedFiles files;
@@ -230,9 +229,9 @@ TEST(BatchUndo, CtrlZIsTheBatchsUntilTheBoxIsTypedIn) {
   EXPECT_FALSE(undo.State("png", false).claimsKey);  // no batch yet: the box's own undo
 
   NumberedFiles files({"/d/e.txt"});
-  TypedSuffix typed("png");
+  const Text typed = Text::FromBytes("png");
   RecordedNotices notices;
-  RenameDroppedFiles("/d/e.txt", {files, typed, notices, kPosixPaths, nullptr, nullptr, &undo.Record()});
+  RenameDroppedFiles("/d/e.txt", {typed, nullptr, &undo.Record()}, {files, notices, kPosixPaths});
   const struct {
     const char* box;
     bool busy;

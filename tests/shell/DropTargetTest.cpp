@@ -52,11 +52,11 @@ const std::set<DropKind> kEveryKind = {DropKind::Text, DropKind::Html, DropKind:
 // Every event raised, as this control's, with its text and left-out items:
 // "raise files:<text> [item|reason|position]".
 std::string Raised(ComponentId component, std::int32_t event, TextRef text,
-                   std::span<const LeftOutPath> leftOut) {
+                   std::span<const LeftOutItem> leftOut) {
   EXPECT_EQ(component, kTargetId);
   std::string raised = std::string("raise ") + KindName(static_cast<DropKind>(event)) + ":" +
                        std::string(text.View());
-  for (const LeftOutPath& item : leftOut) {
+  for (const LeftOutItem& item : leftOut) {
     raised += " [" + std::string(item.item.View()) + "|" + std::string(item.reason.View()) + "|" +
               std::to_string(item.position) + "]";
   }
@@ -78,7 +78,7 @@ struct Fixture {
   // Called inside each event's delivery, as a handler would be.
   std::function<void(TextRef)> duringHandler;
   testing::QueuedEvents events{[this](ComponentId component, std::int32_t event, TextRef text,
-                                      std::span<const LeftOutPath> leftOut) {
+                                      std::span<const LeftOutItem> leftOut) {
     log.push_back(Raised(component, event, text, leftOut));
     if (duringHandler) duringHandler(text);
   }};

@@ -27,7 +27,7 @@ std::vector<std::string> Paths(const DroppedFiles& list) {
 // A left-out URI as "<line>|<reason>|<paths before it>".
 std::vector<std::string> LeftOut(const DroppedFiles& list) {
   std::vector<std::string> lines;
-  for (const LeftOutPath& uri : list.leftOut) {
+  for (const LeftOutItem& uri : list.leftOut) {
     lines.push_back(std::string(uri.item.View()) + "|" + std::string(uri.reason.View()) + "|" +
                     std::to_string(uri.position));
   }

@@ -56,7 +56,7 @@ struct Program {
                       [this](const ComponentContext& context) {
                         return std::make_unique<LoggedDropTarget>(context, log);
                       },
-                      files, notice, kNativePaths};
+                      {files, notice, kNativePaths}};
 };
 
 TEST(WireTool, CreatedRegistersTheMainWindowWithItsDropTargetOnce) {

@@ -18,9 +18,9 @@ std::vector<std::string> Drop(const std::string& root, const std::vector<std::st
                               const std::string& suffix, FileSystem& files, UndoRecord* record) {
   std::vector<Text> paths;
   for (const std::string& name : dropped) paths.push_back(Text::FromBytes(TempFolder::PathIn(root, name)));
-  TypedSuffix typed(suffix);
+  const Text typed = Text::FromBytes(suffix);
   RecordedNotices notices;
-  RenameDroppedFiles(FileListText(paths), {files, typed, notices, kNativePaths, nullptr, nullptr, record});
+  RenameDroppedFiles(FileListText(paths), {typed, nullptr, record}, {files, notices, kNativePaths});
   return notices.Texts();
 }
 

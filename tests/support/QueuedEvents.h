@@ -18,11 +18,11 @@ namespace batch::testing {
 class QueuedEvents final : public EventSink {
  public:
   using Recorder = std::function<void(ComponentId, std::int32_t event, TextRef argument,
-                                      std::span<const LeftOutPath> leftOut)>;
+                                      std::span<const LeftOutItem> leftOut)>;
   explicit QueuedEvents(Recorder recorder) : recorder_(std::move(recorder)) {}
 
   void DeliverEvent(ComponentId component, std::int32_t event, TextRef argument,
-                    std::span<const LeftOutPath> leftOut) override {
+                    std::span<const LeftOutItem> leftOut) override {
     recorder_(component, event, argument, leftOut);
   }
   void DeliverLater(ComponentId, std::function<void()> delivery) override {

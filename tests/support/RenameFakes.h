@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// What the window gives the renaming, as tests and benchmarks stand in for
-// it: the typed suffix, and the completion box, whose notices are recorded.
+// The completion box, as tests and benchmarks stand in for it: its notices
+// are recorded.
 
 #include <string>
 #include <utility>
@@ -10,20 +10,6 @@
 #include "rename/RenameDroppedFiles.h"
 
 namespace batch::testing {
-
-// A suffix typed once, read at each drop; the reads are counted.
-class TypedSuffix final : public SuffixSource {
- public:
-  explicit TypedSuffix(std::string suffix = "png") : suffix_(std::move(suffix)) {}
-  Text ReadSuffix() override {
-    ++reads;
-    return Text::FromBytes(suffix_);
-  }
-  int reads = 0;
-
- private:
-  std::string suffix_;
-};
 
 // Each notice's text, in a log of its own or in one that the test shares
 // with its other fakes, so that the order of all they heard shows; and each

@@ -24,7 +24,7 @@ struct QuietObserver final : WindowObserver {
 };
 
 struct NoEvents final : EventSink {
-  void DeliverEvent(ComponentId, std::int32_t, TextRef, std::span<const LeftOutPath>) override {}
+  void DeliverEvent(ComponentId, std::int32_t, TextRef, std::span<const LeftOutItem>) override {}
 };
 
 Rect PlaceInClient(HWND window, HWND control) {

@@ -77,7 +77,7 @@ TEST(ProgramEnd, WithdrawsTheDropRegistrationThenRunsExitRoutinesThenShutsOleDow
   shell.RegisterComponentType(ComponentType::EditBox, Win32EditBox::Creator());
   shell.RegisterComponentType(ComponentType::DropTarget, &WatchedDropTarget);
   shell.RegisterHandler(kAttachDropTargetHandler,
-                        [&shell](TextRef, std::span<const LeftOutPath>) { AttachDropTarget(shell); });
+                        [&shell](TextRef, std::span<const LeftOutItem>) { AttachDropTarget(shell); });
   shell.InitRuntime();
   shell.RegisterExitRoutine(&LogExitRoutine);
   shell.LoadStartWindow(kMainWindowId);
