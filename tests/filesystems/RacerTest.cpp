@@ -64,11 +64,11 @@ class WatchedFileSystem final : public FileSystem {
 
 // Creates, for the path the drop is at, the next free names that it may
 // pick: files with O_EXCL and their content, folders with a file inside.
-class Racer {
+class NextNamesRacer {
  public:
-  Racer(const TempFolder& folder, const WatchedFileSystem& drop)
+  NextNamesRacer(const TempFolder& folder, const WatchedFileSystem& drop)
       : folder_(folder), drop_(drop), thread_([this] { Run(); }) {}
-  ~Racer() { Stop(); }
+  ~NextNamesRacer() { Stop(); }
 
   void Stop() {
     done_ = true;
@@ -131,7 +131,7 @@ void RaceADrop(bool moveAnswers) {
   }
 
   WatchedFileSystem files(moveAnswers);
-  Racer racer(folder, files);
+  NextNamesRacer racer(folder, files);
   Drop(folder.Root(), dropped, "png", files);
   racer.Stop();
 

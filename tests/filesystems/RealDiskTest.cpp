@@ -73,7 +73,7 @@ bool HardLinksWork() {
   }
 }
 
-struct DiskCase {
+struct EveryDiskCase {
   const char* name;
   std::vector<std::string> before;
   std::vector<std::string> dropped;
@@ -82,7 +82,7 @@ struct DiskCase {
 };
 
 // The same outcome on every file system, whether it keeps letter case or not.
-const std::vector<DiskCase> kCases = {
+const std::vector<EveryDiskCase> kCases = {
     {"simple rename", {"a.txt=A"}, {"a.txt"}, {"a.png=A"}},
     {"collision chain", {"a.txt=mine", "a.png=1", "a..png=2"}, {"a.txt"},
      {"a...png=mine", "a..png=2", "a.png=1"}},
@@ -101,7 +101,7 @@ const std::vector<DiskCase> kCases = {
 
 TEST(RealDisk, RenamesAsOnEveryOtherDisk) {
   const bool links = HardLinksWork();
-  for (const DiskCase& c : kCases) {
+  for (const EveryDiskCase& c : kCases) {
     SCOPED_TRACE(c.name);
     if (c.needsHardLinks && !links) {
       std::printf("%s: no hard links here, \"%s\" not run\n", Environment("BATCH_FS_KIND").c_str(), c.name);
@@ -118,12 +118,12 @@ TEST(RealDisk, RenamesAsOnEveryOtherDisk) {
 // issue's own batch with its dot chain beside an undropped name.
 TEST(RealDisk, AnUndoPutsBackEveryNameAndContent) {
   const bool links = HardLinksWork();
-  std::vector<DiskCase> cases = kCases;
+  std::vector<EveryDiskCase> cases = kCases;
   cases.push_back({"three files and a folder, one down a dot chain",
                    {"a.txt=A", "b.doc=B", "c.png=P", "c.txt=C", "dir.old/", "dir.old/in=I"},
                    {"a.txt", "b.doc", "dir.old", "c.txt"},
                    {"a.png=A", "b.png=B", "c..png=C", "c.png=P", "dir.png/", "dir.png/in=I"}});
-  for (const DiskCase& c : cases) {
+  for (const EveryDiskCase& c : cases) {
     SCOPED_TRACE(c.name);
     if (c.needsHardLinks && !links) continue;
     TempFolder folder;

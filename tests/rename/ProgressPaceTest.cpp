@@ -12,6 +12,7 @@
 #include "tests/support/NativeFileSystem.h"
 #include "rename/ProgressPace.h"
 #include "rename/RenameDroppedFiles.h"
+#include "tests/support/RecordedProgress.h"
 #include "tests/support/RenameFakes.h"
 #include "tests/support/TempFolder.h"
 
@@ -21,23 +22,7 @@ namespace {
 using std::chrono::milliseconds;
 using Clock = ProgressPace::Clock;
 
-// What the platform's progress was told, in order.
-class Recorded final : public DropProgress {
- public:
-  void Update(std::int64_t done, std::int64_t total) override {
-    log.push_back("update " + std::to_string(done) + "/" + std::to_string(total));
-    if (paintTakes.count() > 0) now += paintTakes;
-  }
-  void Clear() override { log.push_back("clear"); }
-
-  // The fake clock: `now`, moved by the test, and by slow paints.
-  ProgressPace::Now FakeClock() {
-    return [this] { return now; };
-  }
-  Clock::time_point now;
-  milliseconds paintTakes{0};
-  std::vector<std::string> log;
-};
+using testing::RecordedProgress;
 
 TEST(ProgressPace, QuietForHalfASecondThenAtMostEveryTenth) {
   const struct {
@@ -55,7 +40,7 @@ TEST(ProgressPace, QuietForHalfASecondThenAtMostEveryTenth) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.drop);
-    Recorded platform;
+    RecordedProgress platform;
     platform.paintTakes = milliseconds(c.paintMs);
     const Clock::time_point start = platform.now;
     ProgressPace pace(platform, platform.FakeClock());
@@ -79,7 +64,7 @@ TEST(ProgressPace, ARealDropReportsHowMuchOfItsListIsDoneThenClearsBeforeTheBox)
   const std::int64_t line = static_cast<std::int64_t>(folder.Path("a.txt").size()) + 2;
   const std::string total = std::to_string(3 * line);
 
-  Recorded platform;
+  RecordedProgress platform;
   // A second passes with every look at the clock: every path is reported.
   ProgressPace pace(platform, [&] { return platform.now += std::chrono::seconds(1); });
   NativeFileSystem files;

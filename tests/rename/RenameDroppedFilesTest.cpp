@@ -13,6 +13,7 @@
 #include "rename/RenameDroppedFiles.h"
 #include "tests/support/FatalTrap.h"
 #include "tests/support/LeadBytes.h"
+#include "tests/support/RecordedProgress.h"
 #include "tests/support/RenameFakes.h"
 
 namespace batch {
@@ -295,13 +296,6 @@ class StopAfterMoves final : public DropStop {
   std::size_t after_;
 };
 
-class RecordedProgress final : public DropProgress {
- public:
-  void Update(std::int64_t, std::int64_t) override { ++updates; }
-  void Clear() override { ++clears; }
-  int updates = 0, clears = 0;
-};
-
 TEST(RenameDroppedFiles, AStopEndsTheDropBeforeTheNextPathAndShowsNoNotice) {
   const struct {
     const char* received;
@@ -321,7 +315,7 @@ TEST(RenameDroppedFiles, AStopEndsTheDropBeforeTheNextPathAndShowsNoNotice) {
     FakeFileSystem files({"/d/a.txt", "/d/b.txt", "/d/last"});
     const Text suffix = Text::FromBytes("png");
     RecordedNotices notice;
-    RecordedProgress progress;
+    testing::RecordedProgress progress;
     ProgressPace::Clock::time_point now;
     ProgressPace pace(progress, [&] { return now += std::chrono::seconds(1); });  // every path reports
     const StopAfterMoves stop(files, c.stopAfter);
@@ -329,7 +323,7 @@ TEST(RenameDroppedFiles, AStopEndsTheDropBeforeTheNextPathAndShowsNoNotice) {
     EXPECT_EQ(files.moves, c.moves);
     EXPECT_TRUE(notice.Texts().empty());
     // The progress shown is cleared all the same.
-    EXPECT_EQ(progress.clears, progress.updates > 0 ? 1 : 0);
+    EXPECT_EQ(progress.Clears(), progress.Updates() > 0 ? 1 : 0);
   }
 }
 

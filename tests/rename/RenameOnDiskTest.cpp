@@ -35,7 +35,7 @@ namespace {
 using testing::Drop;
 using testing::TempFolder;
 
-struct DiskCase {
+struct SuffixOnDiskCase {
   const char* name;
   std::vector<std::string> before;
   std::vector<std::string> dropped;
@@ -43,7 +43,7 @@ struct DiskCase {
   std::vector<std::string> after;
 };
 
-const std::vector<DiskCase> kCases = {
+const std::vector<SuffixOnDiskCase> kCases = {
     {"three paths with a folder among them", {"a.txt=A", "b=B", "photos.2019/", "photos.2019/in.jpg=I"},
      {"a.txt", "b", "photos.2019"}, "png",
      {"a.png=A", "b.png=B", "photos.png/", "photos.png/in.jpg=I"}},
@@ -93,7 +93,7 @@ TEST(EntryIdentityOnDisk, FollowsTheEntryNotItsName) {
 }
 
 TEST(RenameOnDisk, RenamesRealFilesAndFolders) {
-  for (const DiskCase& c : kCases) {
+  for (const SuffixOnDiskCase& c : kCases) {
     SCOPED_TRACE(c.name);
     TempFolder folder;
     folder.Lay(c.before);
@@ -242,10 +242,10 @@ TEST(RenameOnDisk, AReadOnlyFolderIsNamedAndTheOthersRenamed) {
 
 // Someone else, on a thread of their own: creates a file of a given name as
 // soon as asked, never over an entry, and answers once it is there.
-class Racer {
+class CreatorOnCall {
  public:
-  Racer() : thread_([this] { Run(); }) {}
-  ~Racer() {
+  CreatorOnCall() : thread_([this] { Run(); }) {}
+  ~CreatorOnCall() {
     {
       std::lock_guard lock(mutex_);
       stop_ = true;
@@ -301,7 +301,7 @@ class RacedFileSystem final : public FileSystem {
 
  private:
   PosixFileSystem real_;
-  Racer racer_;
+  CreatorOnCall racer_;
   int racedForThisPath_ = 0;
 };
 
