@@ -97,8 +97,8 @@ class FilePastingLineEdit final : public QLineEdit {
   bool PasteClipboardFiles() {
     const QMimeData* clipboard = QGuiApplication::clipboard()->mimeData();
     if (clipboard == nullptr || isReadOnly()) return false;
-    QtDraggedData data(*clipboard);
-    return pasteFiles_(data);
+    QtDraggedData pasted(*clipboard);
+    return pasteFiles_(pasted);
   }
 
   FilePaste pasteFiles_;

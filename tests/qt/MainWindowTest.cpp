@@ -29,7 +29,8 @@ double RenderedContrast(const QImage& label) {
   for (int y = 0; y < label.height(); ++y) {
     for (int x = 0; x < label.width(); ++x) {
       const QRgb pixel = label.pixel(x, y);
-      pixels.push_back(Colour::FromRgb(qRed(pixel), qGreen(pixel), qBlue(pixel)));
+      pixels.push_back(Colour::FromRgb(static_cast<std::uint8_t>(qRed(pixel)), static_cast<std::uint8_t>(qGreen(pixel)),
+                                       static_cast<std::uint8_t>(qBlue(pixel))));
     }
   }
   return TextContrast(pixels);

@@ -251,7 +251,9 @@ TEST(RenameOne, OnWindowsDotsCannotFreeANameThatOnlyDotsAndSpacesWouldMake) {
     FakeFileSystem files(c.before, {}, c.appearing);
     const RenameResult result = RenameOne(c.path, c.suffix, files, c.rule);
     EXPECT_EQ(result.outcome, c.outcome);
-    if (c.outcome == RenameOutcome::Failed) EXPECT_EQ(result.reason.View(), kNewNameTaken);
+    if (c.outcome == RenameOutcome::Failed) {
+      EXPECT_EQ(result.reason.View(), kNewNameTaken);
+    }
     EXPECT_EQ(files.moves, c.moves);
   }
 }

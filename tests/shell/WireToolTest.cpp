@@ -95,7 +95,7 @@ TEST(WireTool, TheUndoCommandTakesTheLastDropBackOnce) {
   testing::ScriptedData data({folder.Path("a.txt"), folder.Path("dir.old")});
   DropEffects effect = kEffectCopy;
   p.Target().DragEnter(data, 0, effect);
-  p.Target().Drop(data, 0, effect);
+  EXPECT_FALSE(p.Target().Drop(data, 0, effect));
   p.shell.RunPendingWork();
   ASSERT_EQ(folder.Tree(), (Log{"a.png=a", "dir.png/"}));
   const CommandState state = p.shell.StateOf(kMainWindowId, WindowCommand::UndoBatch);

@@ -150,7 +150,8 @@ TEST_F(DropOntoTool, NamesEachPathItCouldNotRenameAndWhy) {
 void PressKeys(const RunningTool& tool, std::initializer_list<std::pair<WORD, bool>> keys) {
   SetForegroundWindow(tool.Window());
   ASSERT_TRUE(testing::WaitUntil([&] {
-    GUITHREADINFO focus{sizeof focus};
+    GUITHREADINFO focus{};
+    focus.cbSize = sizeof focus;
     return GetGUIThreadInfo(GetWindowThreadProcessId(tool.Window(), nullptr), &focus) &&
            focus.hwndFocus == tool.Control("Edit");
   })) << "the suffix box never had the focus";

@@ -40,10 +40,10 @@ class DragSource final : public QWidget {
 
  protected:
   void mousePressEvent(QMouseEvent*) override {
-    auto* data = new QMimeData;
-    data->setUrls(urls_);
+    auto* dragged = new QMimeData;
+    dragged->setUrls(urls_);
     QDrag drag(this);
-    drag.setMimeData(data);
+    drag.setMimeData(dragged);
     const Qt::DropAction action = drag.exec(allowed_);
     std::printf("ended action %s\n", ActionName(action));
     std::fflush(stdout);
