@@ -85,7 +85,10 @@ void DropTarget::Raise(DropKind kind, TextRef text, std::vector<LeftOutItem> lef
   auto raised = std::make_shared<Raised>(
       Raised{Text::Build(length, [&](char* out) { std::memcpy(out, text.Bytes(), length); }), std::move(leftOut)});
   // The data is read now, while the source still holds it; the handler runs
-  // once the source has its answer.
+  // once the source has its answer. The event goes to whatever handler the
+  // window description binds to it by name: for GotFile of the tool's drop
+  // target that is RenameDroppedFiles (tool/MainWindow.cpp), registered
+  // under that name by WireTool.
   events_.DeliverLater(id_, [&events = events_, id = id_, event = static_cast<std::int32_t>(kind), raised] {
     events.DeliverEvent(id, event, raised->buffer, raised->leftOut);
   });
