@@ -10,13 +10,11 @@
 # xdnd-drag).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-if [ -z "${RUN_INSIDE_XVFB:-}" ]; then
-  RUN_INSIDE_XVFB=1 exec xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" "$@"
-fi
+. "$root/scripts/lib/private-display.sh"
 program=$root/build/linux/app/linux/batch-suffix
 drag=$root/build/linux/tests/support/xdnd-drag/xdnd-drag
 [ -x "$program" ] && [ -x "$drag" ] || { echo "build the linux preset first" >&2; exit 2; }
-. "$root/tests/qt/wait-for-state.sh"
+. "$root/scripts/lib/wait-for-state.sh"
 [ $# -gt 0 ] || set -- 200000 1000000
 
 work=$(mktemp -d "${BATCH_BENCH_DIR:-/var/tmp}/drop-memory.XXXXXX")

@@ -4,13 +4,11 @@
 # Times the real batch-suffix.exe's drop of FILES files (default 5000 and
 # 20000), from the drag to its box, beside a bare MoveFileA loop over the
 # same files, in the Windows build's Wine prefix and a virtual desktop.
-# Builds what it needs first; without a display it makes one with xvfb-run.
+# Builds what it needs first, and runs on a private X display.
 # Prints one line per run and the ratio of the medians.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-if [ -z "${DISPLAY:-}" ]; then
-  exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
-fi
+. "$root/scripts/lib/private-display.sh"
 cd "$root"
 cmake --preset windows >/dev/null
 cmake --build --preset windows --target wine_drop_bench >/dev/null
