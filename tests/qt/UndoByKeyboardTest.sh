@@ -11,12 +11,7 @@ program=$1 drag=$2
 
 WITH_SESSION_BUS=1 . "$(dirname "$0")/../../scripts/lib/private-display.sh"
 
-work=$(mktemp -d)
-pids=()
-trap 'kill "${pids[@]}" 2>/dev/null || true; wait; rm -rf "$work"' EXIT
-export HOME=$work/home XDG_RUNTIME_DIR=$work/runtime
-mkdir -p "$HOME"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
+. "$(dirname "$0")/../../scripts/lib/private-home.sh"
 
 . "$(dirname "$0")/../../scripts/lib/wait-for-state.sh"
 # Every entry with what it holds: "name=content" or "name/".

@@ -11,11 +11,7 @@ program=$1 drag=$2
 
 . "$(dirname "$0")/../../scripts/lib/private-display.sh"
 
-work=$(mktemp -d)
-pids=()
-trap 'kill "${pids[@]}" 2>/dev/null || true; wait; rm -rf "$work"' EXIT
-export XDG_RUNTIME_DIR=$work/runtime
-mkdir -m 700 "$XDG_RUNTIME_DIR"
+. "$(dirname "$0")/../../scripts/lib/private-home.sh"
 
 . "$(dirname "$0")/../../scripts/lib/wait-for-state.sh"
 # drag_expect NAME EXPECTED-LINES [xdnd-drag arguments...]: one drag, whose
