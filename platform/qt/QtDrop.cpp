@@ -51,16 +51,6 @@ Qt::DropAction DropActionOf(DropEffects effect) {
   }
 }
 
-namespace {
-
-// Qt's Wayland plugin ends every drop with the action agreed while dragging,
-// even one that the target refused; elsewhere the source hears the refusal.
-bool RefusalReachesSource() {
-  return QGuiApplication::platformName() != QLatin1String("wayland");
-}
-
-}  // namespace
-
 QtDropTarget::~QtDropTarget() {
   if (widget_ == nullptr) return;
   widget_->removeEventFilter(this);
@@ -73,15 +63,13 @@ bool QtDropTarget::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::DragEnter:
     case QEvent::DragMove: {
       auto& drag = static_cast<QDragMoveEvent&>(*event);
-      const DropEffects allowed = DropEffectsOf(drag.possibleActions());
-      DropEffects effect = allowed;
+      DropEffects effect = DropEffectsOf(drag.possibleActions());
       if (event->type() == QEvent::DragEnter) {
         QtDraggedData data(*drag.mimeData());
         DragEnter(data, DropKeysOf(drag.modifiers()), effect);
       } else {
         DragOver(DropKeysOf(drag.modifiers()), effect);
       }
-      effect = EffectToAgree(effect, allowed, RefusalReachesSource());
       drag.setDropAction(DropActionOf(effect));
       // A drag of a file list is taken in on entry even while its keys choose
       // nothing, so that the moves keep coming and other keys still can.
@@ -106,10 +94,18 @@ bool QtDropTarget::eventFilter(QObject* watched, QEvent* event) {
   }
 }
 
+namespace {
+
+// Qt's Wayland plugin ends every drop with the action agreed while dragging,
+// even one that the target refused; elsewhere the source hears the refusal.
+bool RefusalReachesSource() { return QGuiApplication::platformName() != QLatin1String("wayland"); }
+
+}  // namespace
+
 std::unique_ptr<Component> QtDropTarget::Create(const ComponentContext& context) {
   const std::optional<DropTargetSettings> settings = DropTargetSettingsOf(context.entry);
   if (!settings) return nullptr;
-  return std::make_unique<QtDropTarget>(*settings, context.events, context.entry.id);
+  return std::make_unique<QtDropTarget>(*settings, context.events, context.entry.id, RefusalReachesSource());
 }
 
 bool QtDropTarget::RegisterWithPlatform(NativeHandle window) {

@@ -42,8 +42,9 @@ class QtDropTarget final : public QObject, public DropTarget {
  public:
   // Nothing when the stored settings cannot be read: the build then fails.
   static std::unique_ptr<Component> Create(const ComponentContext& context);
-  QtDropTarget(const DropTargetSettings& settings, EventSink& events, ComponentId id)
-      : DropTarget(settings, events, id) {}
+  QtDropTarget(const DropTargetSettings& settings, EventSink& events, ComponentId id,
+               bool refusalReachesSource)
+      : DropTarget(settings, events, id, refusalReachesSource) {}
   ~QtDropTarget() override;
 
  protected:

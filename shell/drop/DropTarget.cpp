@@ -40,19 +40,26 @@ void DropTarget::DragEnter(DraggedData& data, DropKeys keys, DropEffects& effect
       }
     }
   }
-  EffectRule(accepting_, keys, effect);
+  ChooseEffect(accepting_, keys, effect);
 }
 
-void DropTarget::DragOver(DropKeys keys, DropEffects& effect) { EffectRule(accepting_, keys, effect); }
+void DropTarget::DragOver(DropKeys keys, DropEffects& effect) { ChooseEffect(accepting_, keys, effect); }
 
 void DropTarget::DragLeave() { accepting_ = false; }
 
 bool DropTarget::Drop(DraggedData& data, DropKeys keys, DropEffects& effect) {
-  if (EffectRule(accepting_ && !events_.WorkQueuedOrRunning(), keys, effect)) {
+  if (ChooseEffect(accepting_ && !events_.WorkQueuedOrRunning(), keys, effect)) {
     for (DropKind kind : kRaiseOrder)
       if (settings_.Accepts(kind)) ReadAndRaise(data, kind);
   }
   return false;
+}
+
+bool DropTarget::ChooseEffect(bool accepting, DropKeys keys, DropEffects& effect) const {
+  const DropEffects allowed = effect;
+  EffectRule(accepting, keys, effect);
+  effect = EffectToAgree(effect, allowed, refusalReachesSource_);
+  return effect != kEffectNone;
 }
 
 bool DropTarget::PasteFiles(DraggedData& clipboard) {

@@ -40,8 +40,12 @@ std::optional<DropTargetSettings> DropTargetSettingsOf(const ComponentEntry& ent
 class DropTarget : public Component {
  public:
   // Its events go to `events` as this control's, numbered as the kinds are.
-  DropTarget(const DropTargetSettings& settings, EventSink& events, ComponentId id)
-      : settings_(settings), events_(events), id_(id) {}
+  // `refusalReachesSource`: false where the platform tells a drag source
+  // the effect agreed while dragging even of a refused drop (Qt on
+  // Wayland); such a target never agrees to a move (`EffectToAgree`).
+  DropTarget(const DropTargetSettings& settings, EventSink& events, ComponentId id,
+             bool refusalReachesSource = true)
+      : settings_(settings), events_(events), id_(id), refusalReachesSource_(refusalReachesSource) {}
 
   // Only the first call asks the platform; the window is kept even when the
   // platform refuses, so every later call is false.
@@ -81,11 +85,15 @@ class DropTarget : public Component {
   // and the left-out items beside it.
   void Raise(DropKind kind, TextRef text, std::vector<LeftOutItem> leftOut = {});
   void ReadAndRaise(DraggedData& data, DropKind kind);
+  // The effect rule, and then what may be agreed with the source; true when
+  // an effect remains.
+  bool ChooseEffect(bool accepting, DropKeys keys, DropEffects& effect) const;
 
   DropTargetSettings settings_;
   EventSink& events_;
   ComponentId id_;
   NativeHandle registered_ = 0;
+  bool refusalReachesSource_;
   bool accepting_ = false;
 };
 

@@ -27,8 +27,9 @@ constexpr ComponentId kTargetId = 7;
 // was asked and what the target had stored by then.
 class ScriptedTarget final : public DropTarget {
  public:
-  ScriptedTarget(const DropTargetSettings& settings, EventSink& events, bool registers)
-      : DropTarget(settings, events, kTargetId), registers_(registers) {}
+  ScriptedTarget(const DropTargetSettings& settings, EventSink& events, bool registers,
+                 bool refusalReachesSource)
+      : DropTarget(settings, events, kTargetId, refusalReachesSource), registers_(registers) {}
   std::vector<NativeHandle> asked;
   NativeHandle storedWhenAsked = 0;
 
@@ -64,8 +65,8 @@ std::string Raised(ComponentId component, std::int32_t event, TextRef text,
 }
 
 struct Fixture {
-  explicit Fixture(std::set<DropKind> switchedOn, bool registers = true)
-      : target(Accepting(switchedOn), events, registers) {}
+  explicit Fixture(std::set<DropKind> switchedOn, bool registers = true, bool refusalReachesSource = true)
+      : target(Accepting(switchedOn), events, registers, refusalReachesSource) {}
   // A drop as the platform makes it: the source is answered, then the
   // window's loop runs what the drop raised.
   bool Drop(DraggedData& data, DropKeys keys, DropEffects& effect) {
@@ -306,6 +307,35 @@ TEST(DropTargetPaste, TakesTheClipboardsFilesAsADropWouldAndLeavesTextToTheBox) 
     f.log.push_back("answered");
     f.events.RunLater();
     EXPECT_EQ(f.log, c.log);
+  }
+}
+
+TEST(DropTargetDrop, WhereTheSourceHearsNoRefusalAMoveIsNeverAgreedNorDropped) {
+  const struct {
+    const char* name;
+    DropKeys keys;
+    DropEffects allowed, agreed;
+    bool raised;
+  } cases[] = {
+      {"Shift, copy allowed too: a copy", kKeyShift, kEffectCopy | kEffectMove, kEffectCopy, true},
+      {"no key, only a move allowed: nothing", 0, kEffectMove, kEffectNone, false},
+      {"Shift, only a move allowed: nothing", kKeyShift, kEffectMove, kEffectNone, false},
+      {"no key, copy allowed: a copy", 0, kEffectCopy | kEffectMove, kEffectCopy, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Fixture f({DropKind::Files}, true, false);
+    ScriptedData data(&f.log, {DropKind::Files}, {DropKind::Files});
+    DropEffects effect = c.allowed;
+    f.target.DragEnter(data, c.keys, effect);
+    EXPECT_EQ(effect, c.agreed);
+    effect = c.allowed;
+    f.target.DragOver(c.keys, effect);
+    EXPECT_EQ(effect, c.agreed);
+    effect = c.allowed;
+    EXPECT_FALSE(f.Drop(data, c.keys, effect));
+    EXPECT_EQ(effect, c.agreed);
+    EXPECT_EQ(f.log.back() == "raise files:C:\\a.txt", c.raised);
   }
 }
 
