@@ -5,9 +5,11 @@
 
 namespace batch {
 
-void FailureList::Add(TextRef path, TextRef reason, TextCoding reasonCoding, TextCoding pathCoding) {
+void FailureList::Add(const CodedText& path, const CodedText& reason) {
   ++count_;
-  if (count_ <= kListed) listed_.push_back({CopyText(path), CopyText(reason), reasonCoding, pathCoding});
+  if (count_ <= kListed) {
+    listed_.push_back({{CopyText(path.text), path.coding}, {CopyText(reason.text), reason.coding}});
+  }
 }
 
 void CompletionMessage::Append(std::string_view bytes, TextCoding coding) {
@@ -34,9 +36,9 @@ CompletionMessage CompletionText(const FailureList& failures, const char* done) 
   CompletionMessage text(line);
   for (const Failure& failure : failures.Listed()) {
     text.Append("\r\n", TextCoding::Own);
-    text.Append(failure.path.View(), failure.pathCoding);
+    text.Append(failure.path.text.View(), failure.path.coding);
     text.Append("：", TextCoding::Own);
-    text.Append(failure.reason.View(), failure.reasonCoding);
+    text.Append(failure.reason.text.View(), failure.reason.coding);
   }
   if (const std::int32_t unlisted = failures.Count() - FailureList::kListed; unlisted > 0) {
     std::snprintf(line, sizeof line, "\r\n……另有 %d 个未列出。", static_cast<int>(unlisted));

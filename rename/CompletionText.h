@@ -17,10 +17,8 @@ inline constexpr const char* kRenameDone = "改名完毕！";
 
 // A path that was not renamed, as dropped, and why.
 struct Failure {
-  Text path;
-  Text reason;
-  TextCoding reasonCoding;
-  TextCoding pathCoding;
+  CodedText path;
+  CodedText reason;
 };
 
 // The paths of one drop that were not renamed: every one is counted, and the
@@ -30,8 +28,7 @@ class FailureList {
  public:
   static constexpr std::int32_t kListed = 10;
 
-  void Add(TextRef path, TextRef reason, TextCoding reasonCoding,
-           TextCoding pathCoding = TextCoding::System);
+  void Add(const CodedText& path, const CodedText& reason);
   std::int32_t Count() const { return count_; }
   const std::vector<Failure>& Listed() const { return listed_; }
 

@@ -21,8 +21,7 @@ struct MoveResult {
   MoveStatus status = MoveStatus::Failed;
   // For Failed: why, in the system's own words and the user's language, or
   // in the tool's.
-  Text reason;
-  TextCoding reasonCoding = TextCoding::System;
+  CodedText reason = {};
 };
 
 // Which entry a name leads to: the same numbers for as long as the entry

@@ -36,6 +36,9 @@ std::string_view WithoutTrailingDotsAndSpaces(TextRef path) {
   return bytes.substr(0, end == std::string_view::npos ? 0 : end + 1);
 }
 
+// A reason in the tool's own words.
+CodedText Own(const char* reason) { return {Text::FromBytes(reason), TextCoding::Own}; }
+
 // A remainder after the last line break that is shorter is no path.
 constexpr std::int32_t kShortestLastPath = 5;
 
@@ -49,7 +52,7 @@ void AddDot(Text& stem, Text& target, TextRef suffix) {
 
 RenameResult RenameOne(TextRef current, TextRef suffix, FileSystem& files, PathRule paths) {
   if (current.IsEmpty()) return {RenameOutcome::NotAPath, {}};
-  if (NamesAPath(suffix, paths)) return {RenameOutcome::Failed, Text::FromBytes(kSuffixNamesAPath)};
+  if (NamesAPath(suffix, paths)) return {RenameOutcome::Failed, Own(kSuffixNamesAPath)};
 
   Text stem = SuffixStem(current, paths);
   Text target = ConcatText(stem, suffix);
@@ -61,7 +64,7 @@ RenameResult RenameOne(TextRef current, TextRef suffix, FileSystem& files, PathR
   if (dotsCannotFreeIt && WithoutTrailingDotsAndSpaces(target) == current.View()) {
     return {RenameOutcome::AlreadyNamed, {}};
   }
-  auto taken = [] { return RenameResult{RenameOutcome::Failed, Text::FromBytes(kNewNameTaken)}; };
+  auto taken = [] { return RenameResult{RenameOutcome::Failed, Own(kNewNameTaken)}; };
 
   for (;;) {
     // Where names ignore case, a change of case alone is a move onto itself.
@@ -78,9 +81,9 @@ RenameResult RenameOne(TextRef current, TextRef suffix, FileSystem& files, PathR
       }
     }
     MoveResult move = files.RenameFile(current, target);
-    if (move.status == MoveStatus::Moved) return {RenameOutcome::Renamed, {}, TextCoding::Own, std::move(target)};
+    if (move.status == MoveStatus::Moved) return {RenameOutcome::Renamed, {}, std::move(target)};
     if (move.status == MoveStatus::Failed) {
-      return {RenameOutcome::Failed, std::move(move.reason), move.reasonCoding};
+      return {RenameOutcome::Failed, std::move(move.reason)};
     }
     // Taken, or taken between the test and the move: the dots go on.
     if (dotsCannotFreeIt) return taken();
@@ -99,14 +102,14 @@ void RenameDroppedFiles(TextRef received, const RenameBatch& batch, const Rename
   auto addLeftOutAt = [&](std::int32_t pathsBefore) {
     for (; !leftOut.empty() && leftOut.front().position <= pathsBefore; leftOut = leftOut.subspan(1)) {
       const LeftOutItem& item = leftOut.front();
-      failures.Add(item.item, item.reason, TextCoding::Own, item.itemCoding);
+      failures.Add(item.item, {CopyText(item.reason), TextCoding::Own});
     }
   };
   auto stopAsked = [&] { return ports.stop != nullptr && ports.stop->Requested(); };
   auto renameOne = [&](TextRef current) {
     addLeftOutAt(pathsHandled++);
     const RenameResult result = RenameOne(current, suffix, ports.files, ports.paths);
-    if (result.outcome == RenameOutcome::Failed) failures.Add(current, result.reason, result.reasonCoding);
+    if (result.outcome == RenameOutcome::Failed) failures.Add({CopyText(current), TextCoding::System}, result.reason);
     if (result.outcome == RenameOutcome::Renamed && batch.record != nullptr) {
       batch.record->Add(current, result.newName, ports.files.Identity(result.newName));
     }

@@ -51,9 +51,8 @@ enum class RenameOutcome {
 
 struct RenameResult {
   RenameOutcome outcome;
-  Text reason;  // for Failed: the system's words, or the tool's own
-  TextCoding reasonCoding = TextCoding::Own;
-  Text newName = {};  // for Renamed: the name the path was moved to
+  CodedText reason = {};  // for Failed: the system's words, or the tool's own
+  Text newName = {};      // for Renamed: the name the path was moved to
 };
 
 // The reason given for every path when the suffix holds a path separator.

@@ -18,13 +18,12 @@ namespace batch {
 // A dragged item left out of the file list. It never reaches the list, but it
 // counts as a path not renamed.
 struct LeftOutItem {
-  Text item;    // as the source gave it
+  // As the source gave it: in the system's code page, or in UTF-8 where the
+  // exact name is one that the code page cannot spell.
+  CodedText item;
   Text reason;  // why it was left out, in the tool's words
   // How many paths of the file list stood before it in the dragged list.
   std::int32_t position = 0;
-  // The item's encoding: the system's code page, or UTF-8 where the exact
-  // name is one that the code page cannot spell.
-  TextCoding itemCoding = TextCoding::System;
 };
 
 // The full paths in the list's order, and the items left out, in list order.

@@ -4,12 +4,20 @@
 // are in. On Linux all three are the locale's UTF-8. On Windows they differ,
 // and only the platform can turn each into characters.
 
+#include "text/Text.h"
+
 namespace batch {
 
 enum class TextCoding {
   Own,     // the tool's own words, as compiled: code page 936 on Windows
   System,  // the system's code page: the paths, and what a source gave
   Utf8,    // UTF-8: the system's reasons, read in Unicode on Windows
+};
+
+// A text the user may read, with where its bytes come from.
+struct CodedText {
+  Text text;
+  TextCoding coding;
 };
 
 }  // namespace batch

@@ -22,7 +22,7 @@ bool Exists(const char* path) {
 // follows LC_MESSAGES).
 MoveResult RefusedMove(int error) {
   if (error == EEXIST) return {MoveStatus::TargetTaken, {}};
-  return {MoveStatus::Failed, Text::FromBytes(std::strerror(error))};
+  return {MoveStatus::Failed, {Text::FromBytes(std::strerror(error)), TextCoding::System}};
 }
 
 }  // namespace

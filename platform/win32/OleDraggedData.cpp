@@ -137,12 +137,10 @@ DroppedFiles ReadDroppedPaths(HDROP list) {
     const bool held = SameInCodePage(exact, path) && !(bytesOfAnotherCodePage && !IsAscii(path));
     const char* problem = held ? WindowsPathProblem(path) : kNotInCodePage;
     if (problem != nullptr) {
-      LeftOutItem item{std::move(path), Text::FromBytes(problem), static_cast<std::int32_t>(files.paths.size())};
-      if (!held) {
-        item.item = Text::FromBytes(Utf8Text(exact));
-        item.itemCoding = TextCoding::Utf8;
-      }
-      files.leftOut.push_back(std::move(item));
+      // A path the code page cannot hold is named as it is, in UTF-8.
+      CodedText item = held ? CodedText{std::move(path), TextCoding::System}
+                            : CodedText{Text::FromBytes(Utf8Text(exact)), TextCoding::Utf8};
+      files.leftOut.push_back({std::move(item), Text::FromBytes(problem), static_cast<std::int32_t>(files.paths.size())});
     } else {
       files.paths.push_back(std::move(path));
     }

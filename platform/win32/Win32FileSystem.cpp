@@ -27,9 +27,9 @@ MoveResult SystemMessage(DWORD error) {
   if (length == 0) {
     char code[64];
     std::snprintf(code, sizeof code, "错误代码 %lu", error);
-    return {MoveStatus::Failed, Text::FromBytes(code), TextCoding::Own};
+    return {MoveStatus::Failed, {Text::FromBytes(code), TextCoding::Own}};
   }
-  return {MoveStatus::Failed, Text::FromBytes(Utf8Text({message, length})), TextCoding::Utf8};
+  return {MoveStatus::Failed, {Text::FromBytes(Utf8Text({message, length})), TextCoding::Utf8}};
 }
 
 // The name that the folder holds for `path` now, as the directory search
@@ -94,7 +94,7 @@ MoveResult Win32FileSystem::RenameFile(TextRef from, TextRef to) {
     const bool caseOnly =
         from.View() != to.View() && EqualIgnoringAsciiCase(from.View(), to.View(), kWindowsPaths.characters);
     if (caseOnly && NameOnDisk(to) != LastName(to)) {
-      return {MoveStatus::Failed, Text::FromBytes(kCaseNotChanged), TextCoding::Own};
+      return {MoveStatus::Failed, {Text::FromBytes(kCaseNotChanged), TextCoding::Own}};
     }
     return {MoveStatus::Moved, {}};
   }

@@ -100,9 +100,9 @@ TEST(ReadDroppedPaths, LeavesOutWhatNoAnsiPathNamesExactly) {
   EXPECT_EQ(reasons, leftOut);
   ASSERT_FALSE(files.leftOut.empty());
   // Named as it is, not as the code page's best fit ("cate.txt").
-  EXPECT_EQ(files.leftOut[0].item.View(), "C:\\d\\c\xC3\xA2te.txt");
-  EXPECT_EQ(files.leftOut[0].itemCoding, TextCoding::Utf8);
-  EXPECT_EQ(files.leftOut[3].itemCoding, TextCoding::System);
+  EXPECT_EQ(files.leftOut[0].item.text.View(), "C:\\d\\c\xC3\xA2te.txt");
+  EXPECT_EQ(files.leftOut[0].item.coding, TextCoding::Utf8);
+  EXPECT_EQ(files.leftOut[3].item.coding, TextCoding::System);
 }
 
 TEST(OleDropTargetIdentity, AnswersOnlyForItsTwoInterfaces) {

@@ -198,7 +198,7 @@ TEST(PosixRenameFile, SaysWhyInTheUsersLanguage) {
     SCOPED_TRACE(c.to);
     const MoveResult result = files.RenameFile(folder.Path(c.from).c_str(), folder.Path(c.to).c_str());
     EXPECT_EQ(result.status, c.status);
-    EXPECT_EQ(result.reason.View(), c.reason);
+    EXPECT_EQ(result.reason.text.View(), c.reason);
   }
   EXPECT_EQ(folder.Tree(), (std::vector<std::string>{"a=A", "b=B", "d/", "e/"}));
 }

@@ -70,7 +70,7 @@ TEST(Win32RenameFile, MovesFilesAndFoldersButNeverOntoAnEntry) {
     SCOPED_TRACE(c.to);
     const MoveResult result = files.RenameFile(folder.Path(c.from).c_str(), folder.Path(c.to).c_str());
     EXPECT_EQ(result.status, c.status);
-    EXPECT_EQ(WideText(result.reason.View(), CodePageOf(result.reasonCoding)), c.reason);
+    EXPECT_EQ(WideText(result.reason.text.View(), CodePageOf(result.reason.coding)), c.reason);
   }
   EXPECT_EQ(folder.Tree(), (std::vector<std::string>{"b.txt=B", "d.png/", "e/", "\xD5\x5C.png=A"}));
 }
@@ -127,7 +127,7 @@ TEST(Win32RenameOne, EndsAsTheSearchBeforeEachMoveDid) {
     SCOPED_TRACE(c.path);
     const RenameResult result = RenameOne(folder.Path(c.path).c_str(), c.suffix, files, kWindowsPaths);
     EXPECT_EQ(result.outcome, c.outcome);
-    EXPECT_EQ(WideText(result.reason.View(), CodePageOf(result.reasonCoding)), c.reason);
+    EXPECT_EQ(WideText(result.reason.text.View(), CodePageOf(result.reason.coding)), c.reason);
   }
   std::vector<std::string> expected{"a...png=A",      "a..png=B", "a.png/", "abcdefghijkl.txt=L",
                                     shortStem + "..TXT=S", "p..png=P", "w.txt=W"};

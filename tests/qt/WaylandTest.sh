@@ -44,7 +44,10 @@ start_program() {
 expect_exit_code_0() {
   local code=0 watchdog
   # The watchdog takes its sleep with it when it is stopped.
-  (trap 'kill "$sleeper"; exit' TERM; sleep 30 & sleeper=$!; wait "$sleeper"; kill -KILL "$1") 2>/dev/null &
+  # A process that has not ended by then shows where it stands first.
+  (trap 'kill "$sleeper"; exit' TERM; sleep 30 & sleeper=$!; wait "$sleeper"
+   gdb -p "$1" -batch -ex 'thread apply all bt 12' 2>/dev/null | grep -E '^(Thread|#)' >&2
+   kill -KILL "$1") 2>/dev/null &
   watchdog=$!
   wait "$1" || code=$?
   kill "$watchdog" 2>/dev/null || true
@@ -80,6 +83,19 @@ input)
   # Qt's frame: 3 pixels at the sides, a caption bar of 30.
   client_x=$((left + 3)) client_y=$((top + 30))
   click_suffix_box() { xdotool mousemove $((client_x + 150)) $((client_y + 32)) click 1; }
+  # The keyboard is the program's: its last keyboard event was an enter.
+  has_keyboard() {
+    [ "$(grep -aoE 'wl_keyboard@[0-9]+\.(enter|leave)' "$work/program.log" | tail -1 | sed 's/.*\.//')" = enter ]
+  }
+  # A click on the suffix box, again while weston has not yet handed it the
+  # keyboard (a drag source that has just gone may still hold it).
+  focus_window() {
+    for attempt in 1 2 3 0; do
+      [ "$attempt" -ne 0 ] || fail "the window never got the keyboard back"
+      click_suffix_box
+      ! wait_until 5 has_keyboard || break
+    done
+  }
   click_suffix_box
   xdotool type png
 
@@ -162,7 +178,7 @@ input)
   grep -qx 'ended action none' "$work/drag.out" || fail "a drag that allows only a move was agreed to"
   [ "$(names "$work/drag")" = "c.png d%.png e.txt " ] || fail "after the move-only drag: $(names "$work/drag")"
 
-  click_suffix_box
+  focus_window
   xdotool key Escape
   expect_exit_code_0 "$program_pid" "the program"
   ;;

@@ -39,8 +39,8 @@ class FakeFileSystem final : public FileSystem {
     moves.push_back(source + " -> " + target);
     if (appearing_.erase(target)) entries_.insert(target);
     if (entries_.count(target)) return {MoveStatus::TargetTaken, {}};
-    if (locked_.count(source)) return {MoveStatus::Failed, Text::FromBytes("locked")};
-    if (!entries_.count(source)) return {MoveStatus::Failed, Text::FromBytes("gone")};
+    if (locked_.count(source)) return {MoveStatus::Failed, {Text::FromBytes("locked"), TextCoding::System}};
+    if (!entries_.count(source)) return {MoveStatus::Failed, {Text::FromBytes("gone"), TextCoding::System}};
     entries_.erase(source);
     entries_.insert(target);
     if (afterFirstMove) std::exchange(afterFirstMove, nullptr)();
@@ -252,7 +252,7 @@ TEST(RenameOne, OnWindowsDotsCannotFreeANameThatOnlyDotsAndSpacesWouldMake) {
     const RenameResult result = RenameOne(c.path, c.suffix, files, c.rule);
     EXPECT_EQ(result.outcome, c.outcome);
     if (c.outcome == RenameOutcome::Failed) {
-      EXPECT_EQ(result.reason.View(), kNewNameTaken);
+      EXPECT_EQ(result.reason.text.View(), kNewNameTaken);
     }
     EXPECT_EQ(files.moves, c.moves);
   }
@@ -427,7 +427,7 @@ TEST(RenameDroppedFiles, NamesEveryPathNotRenamedAndWhy) {
     RecordedNotices notice;
     std::vector<LeftOutItem> leftOut;
     for (const auto& [item, position] : c.leftOut) {
-      leftOut.push_back({Text::FromBytes(item), Text::FromBytes("left out"), position});
+      leftOut.push_back({{Text::FromBytes(item), TextCoding::System}, Text::FromBytes("left out"), position});
     }
     RenameDroppedFiles(c.received.c_str(), {suffix}, {files, notice, c.rule}, leftOut);
     EXPECT_EQ(notice.Texts(), std::vector<std::string>{c.notice});
@@ -435,9 +435,12 @@ TEST(RenameDroppedFiles, NamesEveryPathNotRenamedAndWhy) {
   }
 }
 
+// A path as dropped, in the system's code page.
+CodedText System(const char* path) { return {Text::FromBytes(path), TextCoding::System}; }
+
 TEST(CompletionText, IsInTheSystemsOwnCodePage) {
   FailureList failures;
-  for (int i = 0; i < 11; ++i) failures.Add("x", "y", TextCoding::Own);
+  for (int i = 0; i < 11; ++i) failures.Add(System("x"), {Text::FromBytes("y"), TextCoding::Own});
   // 改名完毕！, 其中 11 个未能改名。, x：y ten times, ……另有 1 个未列出。
 #ifdef _WIN32
   const std::string done = "\xB8\xC4\xC3\xFB\xCD\xEA\xB1\xCF\xA3\xA1", among = "\xC6\xE4\xD6\xD0",
@@ -462,8 +465,8 @@ TEST(CompletionText, IsInTheSystemsOwnCodePage) {
 // system's, the reasons through the one they came in, the rest as the tool's.
 TEST(CompletionText, MarksEachPieceWithWhereItCameFrom) {
   FailureList failures;
-  failures.Add("p1", "system", TextCoding::Utf8);
-  failures.Add("p2", "own", TextCoding::Own);
+  failures.Add(System("p1"), {Text::FromBytes("system"), TextCoding::Utf8});
+  failures.Add(System("p2"), {Text::FromBytes("own"), TextCoding::Own});
   std::vector<std::pair<std::string, TextCoding>> pieces;
   const CompletionMessage message = CompletionText(failures);
   for (const auto& piece : message.Pieces()) pieces.emplace_back(piece.bytes, piece.coding);

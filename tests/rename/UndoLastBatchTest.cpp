@@ -40,7 +40,7 @@ class NumberedFiles final : public FileSystem {
     moves.push_back(std::string(from.View()) + " -> " + std::string(to.View()));
     const auto source = Find(from.View()), target = Find(to.View());
     if (target != entries_.end() && target != source) return {MoveStatus::TargetTaken, {}};
-    if (source == entries_.end() || locked.count(source->first)) return {MoveStatus::Failed, Text::FromBytes("locked")};
+    if (source == entries_.end() || locked.count(source->first)) return {MoveStatus::Failed, {Text::FromBytes("locked"), TextCoding::System}};
     const int number = source->second;
     entries_.erase(source);
     entries_[std::string(to.View())] = number;

@@ -58,7 +58,7 @@ std::string Raised(ComponentId component, std::int32_t event, TextRef text,
   std::string raised = std::string("raise ") + KindName(static_cast<DropKind>(event)) + ":" +
                        std::string(text.View());
   for (const LeftOutItem& item : leftOut) {
-    raised += " [" + std::string(item.item.View()) + "|" + std::string(item.reason.View()) + "|" +
+    raised += " [" + std::string(item.item.text.View()) + "|" + std::string(item.reason.View()) + "|" +
               std::to_string(item.position) + "]";
   }
   return raised;

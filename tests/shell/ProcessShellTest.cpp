@@ -35,7 +35,7 @@ struct Program {
     shell.RegisterHandler(kRenameDroppedFilesHandler, [this](TextRef files,
                                                              std::span<const LeftOutItem> leftOut) {
       std::string line = "RenameDroppedFiles " + std::string(files.View());
-      for (const LeftOutItem& item : leftOut) line += " [" + std::string(item.item.View()) + "]";
+      for (const LeftOutItem& item : leftOut) line += " [" + std::string(item.item.text.View()) + "]";
       port.log.push_back(line);
     });
   }
@@ -183,7 +183,7 @@ TEST(ProcessShell, EventsReachTheirBoundHandlerOnlyWhileNothingSuppressesThem) {
   p.Build();  // the controls raised GotFile while built: nothing was delivered
   EXPECT_EQ(p.shell.EventSuppression(), 0);
 
-  const LeftOutItem leftOut[] = {{Text::FromBytes("http://h/x"), Text::FromBytes("why"), 1}};
+  const LeftOutItem leftOut[] = {{{Text::FromBytes("http://h/x"), TextCoding::System}, Text::FromBytes("why"), 1}};
   p.shell.DeliverEvent(kDropTargetId, kGotFileEvent, "C:\\d\\a.txt", leftOut);
   p.shell.DeliverEvent(kDropTargetId, 0, "unbound event", {});
   p.shell.DeliverEvent(kSuffixBoxId, kGotFileEvent, "nothing bound on this control", {});

@@ -28,7 +28,7 @@ std::vector<std::string> Paths(const DroppedFiles& list) {
 std::vector<std::string> LeftOut(const DroppedFiles& list) {
   std::vector<std::string> lines;
   for (const LeftOutItem& uri : list.leftOut) {
-    lines.push_back(std::string(uri.item.View()) + "|" + std::string(uri.reason.View()) + "|" +
+    lines.push_back(std::string(uri.item.text.View()) + "|" + std::string(uri.reason.View()) + "|" +
                     std::to_string(uri.position));
   }
   return lines;
