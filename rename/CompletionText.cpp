@@ -5,7 +5,7 @@
 
 namespace batch {
 
-void FailureList::Add(const CodedText& path, const CodedText& reason) {
+void FailureList::Add(CodedRef path, CodedRef reason) {
   ++count_;
   if (count_ <= kListed) {
     listed_.push_back({{CopyText(path.text), path.coding}, {CopyText(reason.text), reason.coding}});

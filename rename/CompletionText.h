@@ -28,7 +28,8 @@ class FailureList {
  public:
   static constexpr std::int32_t kListed = 10;
 
-  void Add(const CodedText& path, const CodedText& reason);
+  // Copies the two only while they are among the first kListed.
+  void Add(CodedRef path, CodedRef reason);
   std::int32_t Count() const { return count_; }
   const std::vector<Failure>& Listed() const { return listed_; }
 

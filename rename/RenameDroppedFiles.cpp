@@ -102,14 +102,14 @@ void RenameDroppedFiles(TextRef received, const RenameBatch& batch, const Rename
   auto addLeftOutAt = [&](std::int32_t pathsBefore) {
     for (; !leftOut.empty() && leftOut.front().position <= pathsBefore; leftOut = leftOut.subspan(1)) {
       const LeftOutItem& item = leftOut.front();
-      failures.Add(item.item, {CopyText(item.reason), TextCoding::Own});
+      failures.Add(item.item, {item.reason, TextCoding::Own});
     }
   };
   auto stopAsked = [&] { return ports.stop != nullptr && ports.stop->Requested(); };
   auto renameOne = [&](TextRef current) {
     addLeftOutAt(pathsHandled++);
     const RenameResult result = RenameOne(current, suffix, ports.files, ports.paths);
-    if (result.outcome == RenameOutcome::Failed) failures.Add({CopyText(current), TextCoding::System}, result.reason);
+    if (result.outcome == RenameOutcome::Failed) failures.Add({current, TextCoding::System}, result.reason);
     if (result.outcome == RenameOutcome::Renamed && batch.record != nullptr) {
       batch.record->Add(current, result.newName, ports.files.Identity(result.newName));
     }

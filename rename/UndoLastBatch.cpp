@@ -36,9 +36,9 @@ void UndoLastBatch(UndoRecord& record, const RenamePorts& ports, ProgressPace* p
     const UndoRecord::Entry entry = record.At(i);
     const Refusal refusal = MoveBack(entry, ports.files, ports.paths);
     if (refusal.reason != nullptr) {
-      left.Add({CopyText(entry.newName), TextCoding::System}, {Text::FromBytes(refusal.reason), TextCoding::Own});
+      left.Add({entry.newName, TextCoding::System}, {refusal.reason, TextCoding::Own});
     } else if (refusal.move.status == MoveStatus::Failed) {
-      left.Add({CopyText(entry.newName), TextCoding::System}, refusal.move.reason);
+      left.Add({entry.newName, TextCoding::System}, refusal.move.reason);
     }
     if (pace != nullptr) pace->Reached(total - i, total);
   }

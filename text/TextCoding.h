@@ -20,4 +20,12 @@ struct CodedText {
   TextCoding coding;
 };
 
+// A coded text handed on without a copy, as TextRef hands on a Text.
+struct CodedRef {
+  CodedRef(TextRef bytes, TextCoding from) : text(bytes), coding(from) {}
+  CodedRef(const CodedText& coded) : text(coded.text), coding(coded.coding) {}
+  TextRef text;
+  TextCoding coding;
+};
+
 }  // namespace batch

@@ -120,7 +120,7 @@ DroppedFiles JoinedPaths(std::string_view uriList) {
         total += static_cast<std::int64_t>(path.size()) + 2;
       },
       [&](std::string_view line, const char* refusal) {
-        list.leftOut.push_back({{Text::FromBytes(line), TextCoding::System}, Text::FromBytes(refusal), count});
+        list.leftOut.emplace_back(CodedText{Text::FromBytes(line), TextCoding::System}, Text::FromBytes(refusal), count);
       });
   // One path stands alone, without a line break.
   const bool alone = count == 1;
@@ -147,8 +147,8 @@ DroppedFiles LocalPathsFromUriList(std::string_view uriList, PathsAs form) {
   WalkUriList(
       uriList, [&](std::string_view path) { list.paths.push_back(Text::FromBytes(path)); },
       [&](std::string_view line, const char* refusal) {
-        list.leftOut.push_back(
-            {{Text::FromBytes(line), TextCoding::System}, Text::FromBytes(refusal), static_cast<std::int32_t>(list.paths.size())});
+        list.leftOut.emplace_back(CodedText{Text::FromBytes(line), TextCoding::System}, Text::FromBytes(refusal),
+                                  static_cast<std::int32_t>(list.paths.size()));
       });
   return list;
 }

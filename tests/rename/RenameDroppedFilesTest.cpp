@@ -435,12 +435,9 @@ TEST(RenameDroppedFiles, NamesEveryPathNotRenamedAndWhy) {
   }
 }
 
-// A path as dropped, in the system's code page.
-CodedText System(const char* path) { return {Text::FromBytes(path), TextCoding::System}; }
-
 TEST(CompletionText, IsInTheSystemsOwnCodePage) {
   FailureList failures;
-  for (int i = 0; i < 11; ++i) failures.Add(System("x"), {Text::FromBytes("y"), TextCoding::Own});
+  for (int i = 0; i < 11; ++i) failures.Add({"x", TextCoding::System}, {"y", TextCoding::Own});
   // 改名完毕！, 其中 11 个未能改名。, x：y ten times, ……另有 1 个未列出。
 #ifdef _WIN32
   const std::string done = "\xB8\xC4\xC3\xFB\xCD\xEA\xB1\xCF\xA3\xA1", among = "\xC6\xE4\xD6\xD0",
@@ -465,8 +462,8 @@ TEST(CompletionText, IsInTheSystemsOwnCodePage) {
 // system's, the reasons through the one they came in, the rest as the tool's.
 TEST(CompletionText, MarksEachPieceWithWhereItCameFrom) {
   FailureList failures;
-  failures.Add(System("p1"), {Text::FromBytes("system"), TextCoding::Utf8});
-  failures.Add(System("p2"), {Text::FromBytes("own"), TextCoding::Own});
+  failures.Add({"p1", TextCoding::System}, {"system", TextCoding::Utf8});
+  failures.Add({"p2", TextCoding::System}, {"own", TextCoding::Own});
   std::vector<std::pair<std::string, TextCoding>> pieces;
   const CompletionMessage message = CompletionText(failures);
   for (const auto& piece : message.Pieces()) pieces.emplace_back(piece.bytes, piece.coding);
