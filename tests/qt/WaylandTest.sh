@@ -62,6 +62,10 @@ window)
   max=$(grep -aoE "$main_toplevel\.set_max_size\([0-9, ]*\)" "$work/program.log" | tail -1 | sed 's/.*(//')
   echo "its least and greatest size: ($min and ($max"
   [ -n "$min" ] && [ "$min" = "$max" ] || fail "the window's size is not fixed"
+  # The window up as a user sees it, configured by weston and drawn, before
+  # the program is asked to end.
+  wait_until 30 logged 'xdg_surface@[0-9]+\.ack_configure' || fail "weston never configured the window"
+  wait_until 30 logged 'wl_surface@[0-9]+\.attach' || fail "the window was never drawn"
   kill -TERM "$program_pid"
   expect_exit_code_0 "$program_pid" "the program"
   ;;
