@@ -24,7 +24,10 @@ set -m
 start() {
   QT_QPA_PLATFORM=xcb "$program" &
   pid=$!
-  window=$(timeout 30 xdotool search --sync --onlyvisible --pid "$pid" --name '批量修改文件后缀' | head -1)
+  # Asked again until found: a search that meets the last program's window
+  # as it goes fails with an X error.
+  shown() { window=$(xdotool search --onlyvisible --pid "$pid" --name '批量修改文件后缀' 2>/dev/null | head -1); [ -n "$window" ]; }
+  wait_until 30 shown || fail "the window did not come"
 }
 # signal_ends_it NAME SIGNAL: sends it, and the program must end with code 0.
 signal_ends_it() {
