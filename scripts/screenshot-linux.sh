@@ -13,7 +13,7 @@ program=$PWD/build/linux/app/linux/batch-suffix
 
 # shoot WINDOW-MANAGER OUTPUT [ENVIRONMENT...], each on a display of its own.
 shoot() {
-  xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
+  xvfb-run -a -s "-screen 0 1024x768x24 -noreset" bash -c '
     set -euo pipefail
     . scripts/lib/wait-for-state.sh
     program=$0 wm=$1 out=$2; shift 2

@@ -26,6 +26,6 @@ done
 for preset in "${presets[@]}"; do
   echo "== ctest --preset $preset"
   mark="$preset.$$"
-  BATCH_SUFFIX_TEST_RUN=$mark xvfb-run -a -s "-screen 0 1024x768x24" ctest --preset "$preset"
+  BATCH_SUFFIX_TEST_RUN=$mark xvfb-run -a -s "-screen 0 1024x768x24 -noreset" ctest --preset "$preset"
   bash scripts/processes-left.sh "$mark"
 done

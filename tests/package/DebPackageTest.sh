@@ -79,7 +79,7 @@ zcat /usr/share/man/man1/batch-suffix.1.gz | grep -q "^\.TH .*\"batch\\\\-suffix
   fail "the man page does not name $version"
 
 echo "== the installed program"
-xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
+xvfb-run -a -s "-screen 0 1024x768x24 -noreset" bash -c '
   set -euo pipefail
   export XDG_RUNTIME_DIR=$1/runtime
   mkdir -m 700 "$XDG_RUNTIME_DIR"

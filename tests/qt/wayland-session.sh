@@ -46,7 +46,7 @@ close-animation=none" >"$work/weston.ini"
   if [ "$backend" = x11 ]; then
     local number
     # A screen larger than weston's, so that the pointer can come into it.
-    exec 5< <(exec Xvfb -displayfd 1 -screen 0 1100x800x24 -nolisten tcp 2>/dev/null)
+    exec 5< <(exec Xvfb -displayfd 1 -screen 0 1100x800x24 -nolisten tcp -noreset 2>/dev/null)
     weston_pids+=($!)
     read -r -t 30 number <&5 || fail "Xvfb did not start"
     export DISPLAY=:$number
