@@ -3,8 +3,10 @@
 
 #include <shlobj.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
+#include <string_view>
 
 #include "platform/win32/Win32CodePage.h"
 #include "platform/win32/Win32WideText.h"
@@ -44,11 +46,56 @@ CLIPFORMAT FormatOf(DropKind kind) {
   return 0;
 }
 
-// The path as the source gave it, in UTF-16.
-std::wstring ExactPath(HDROP list, UINT index) {
-  std::wstring path(DragQueryFileW(list, index, nullptr, 0), L'\0');
-  DragQueryFileW(list, index, path.data(), static_cast<UINT>(path.size() + 1));
-  return path;
+// One entry of a shell file list as DragQueryFileA and DragQueryFileW give
+// it: `ansi` in this process's code page, the code page's best fit where it
+// has no exact character; `exact` in UTF-16.
+struct ListedPath {
+  Text ansi;
+  std::wstring exact;
+};
+
+ListedPath FromWideEntry(std::wstring_view entry) {
+  const auto length = static_cast<int>(entry.size());
+  const int size = WideCharToMultiByte(CP_ACP, 0, entry.data(), length, nullptr, 0, nullptr, nullptr);
+  Text ansi = Text::Build(ClaimTextLength(size), [&](char* buffer) {
+    WideCharToMultiByte(CP_ACP, 0, entry.data(), length, buffer, size, nullptr, nullptr);
+  });
+  return {std::move(ansi), std::wstring(entry)};
+}
+
+ListedPath FromAnsiEntry(std::string_view entry) { return {Text::FromBytes(entry), WideText(entry, CP_ACP)}; }
+
+// Each entry of a list of zero-ended names, up to the empty one, in one walk.
+// A name that runs past the block's end is not taken.
+template <typename Char, typename Visit>
+void WalkEntries(const Char* at, const Char* end, Visit visit) {
+  while (at < end && *at != 0) {
+    const Char* zero = std::find(at, end, Char{0});
+    if (zero == end) return;
+    visit(std::basic_string_view<Char>(at, static_cast<std::size_t>(zero - at)));
+    at = zero + 1;
+  }
+}
+
+// Every entry of the list in its order, read in one walk of its block: the
+// system's DragQueryFile starts again from the list's head on every call,
+// which cost a drop of 20,000 files seconds of reading alone. The visit
+// also learns whether the source wrote the list in a code page.
+template <typename Visit>
+void ForEachListedPath(HDROP list, Visit visit) {
+  const auto* block = static_cast<const char*>(GlobalLock(list));
+  if (block == nullptr) return;
+  const std::size_t size = GlobalSize(list);
+  const auto* header = reinterpret_cast<const DROPFILES*>(block);
+  const std::size_t start = size >= sizeof(DROPFILES) ? header->pFiles : size;
+  if (start < size && header->fWide != FALSE && start % sizeof(wchar_t) == 0) {
+    const auto* first = reinterpret_cast<const wchar_t*>(block + start);
+    WalkEntries(first, first + (size - start) / sizeof(wchar_t),
+                [&](std::wstring_view entry) { visit(FromWideEntry(entry), false); });
+  } else if (start < size && header->fWide == FALSE) {
+    WalkEntries(block + start, block + size, [&](std::string_view entry) { visit(FromAnsiEntry(entry), true); });
+  }
+  GlobalUnlock(list);
 }
 
 // Whether the code page holds `exact` as exactly these bytes, with no
@@ -66,18 +113,6 @@ bool SameInCodePage(const std::wstring& exact, TextRef ansi) {
   WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, exact.data(), length, converted.data(), size,
                       nullptr, &usedDefault);
   return !usedDefault && converted == ansi.View();
-}
-
-// Whether the list holds ANSI paths rather than UTF-16 ones. Their bytes are
-// in the code page of the program that made the list, most likely the
-// system's: where this process's code page is UTF-8 such a path is only
-// certain when it is ASCII, as "中" in 936 reads as another name in UTF-8.
-bool ListsAnsiPaths(HDROP list) {
-  const auto* header = static_cast<const DROPFILES*>(GlobalLock(list));
-  if (header == nullptr) return false;
-  const bool ansi = header->fWide == FALSE;
-  GlobalUnlock(list);
-  return ansi;
 }
 
 bool IsAscii(TextRef path) {
@@ -121,30 +156,26 @@ std::optional<DroppedFiles> OleDraggedData::ReadFileList() {
 }
 
 DroppedFiles ReadDroppedPaths(HDROP list) {
-  const UINT count = DragQueryFileA(list, 0xFFFFFFFF, nullptr, 0);
-  const bool bytesOfAnotherCodePage = ProcessCodePageIsUtf8() && ListsAnsiPaths(list);
   DroppedFiles files;
-  files.paths.reserve(count);
-  for (UINT index = 0; index < count; ++index) {
-    const UINT length = DragQueryFileA(list, index, nullptr, 0);
-    Text path = Text::Build(ClaimTextLength(length), [&](char* buffer) {
-      DragQueryFileA(list, index, buffer, length + 1);
-    });
+  ForEachListedPath(list, [&files](ListedPath listed, bool ansiList) {
     // The ANSI path may be the system's best fit for a name the code page
-    // cannot hold: "câte" read as "cate" would rename another file. Such a
-    // path is named to the user as it is, in UTF-8.
-    const std::wstring exact = ExactPath(list, index);
-    const bool held = SameInCodePage(exact, path) && !(bytesOfAnotherCodePage && !IsAscii(path));
-    const char* problem = held ? WindowsPathProblem(path) : kNotInCodePage;
-    if (problem != nullptr) {
-      // A path the code page cannot hold is named as it is, in UTF-8.
-      CodedText item = held ? CodedText{std::move(path), TextCoding::System}
-                            : CodedText{Text::FromBytes(Utf8Text(exact)), TextCoding::Utf8};
-      files.leftOut.push_back({std::move(item), Text::FromBytes(problem), static_cast<std::int32_t>(files.paths.size())});
-    } else {
-      files.paths.push_back(std::move(path));
+    // cannot hold: "câte" read as "cate" would rename another file. An ANSI
+    // list's bytes are in the code page of the program that made it, most
+    // likely the system's: where this process's code page is UTF-8 such a
+    // path is only certain when it is ASCII, as "中" in 936 reads as another
+    // name in UTF-8.
+    const bool held = SameInCodePage(listed.exact, listed.ansi) &&
+                      !(ansiList && ProcessCodePageIsUtf8() && !IsAscii(listed.ansi));
+    const char* problem = held ? WindowsPathProblem(listed.ansi) : kNotInCodePage;
+    if (problem == nullptr) {
+      files.paths.push_back(std::move(listed.ansi));
+      return;
     }
-  }
+    // A path the code page cannot hold is named as it is, in UTF-8.
+    CodedText item = held ? CodedText{std::move(listed.ansi), TextCoding::System}
+                          : CodedText{Text::FromBytes(Utf8Text(listed.exact)), TextCoding::Utf8};
+    files.leftOut.push_back({std::move(item), Text::FromBytes(problem), static_cast<std::int32_t>(files.paths.size())});
+  });
   return files;
 }
 

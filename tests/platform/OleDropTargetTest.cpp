@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <windows.h>
+#include <shlobj.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -103,6 +105,38 @@ TEST(ReadDroppedPaths, LeavesOutWhatNoAnsiPathNamesExactly) {
   EXPECT_EQ(files.leftOut[0].item.text.View(), "C:\\d\\c\xC3\xA2te.txt");
   EXPECT_EQ(files.leftOut[0].item.coding, TextCoding::Utf8);
   EXPECT_EQ(files.leftOut[3].item.coding, TextCoding::System);
+}
+
+// Lists that a broken source may hand over: nothing past the block's end is
+// read, and no unfinished name is taken as a path.
+TEST(ReadDroppedPaths, ReadsNothingPastTheBlock) {
+  const std::string whole = "C:\\d\\a.txt";
+  const std::string unfinished = "C:\\d\\" + std::string(28, 'b');
+  const std::size_t size = sizeof(DROPFILES) + whole.size() + 1 + unfinished.size();
+  const struct {
+    const char* name;
+    DWORD start;
+    std::vector<std::string> paths;
+  } cases[] = {
+      {"the last name runs to the end", sizeof(DROPFILES), {whole}},
+      {"the names start past the end", 4096, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, size);
+    auto* bytes = static_cast<char*>(GlobalLock(block));
+    reinterpret_cast<DROPFILES*>(bytes)->pFiles = c.start;
+    std::memcpy(bytes + sizeof(DROPFILES), whole.c_str(), whole.size() + 1);
+    std::memcpy(bytes + sizeof(DROPFILES) + whole.size() + 1, unfinished.data(), unfinished.size());
+    GlobalUnlock(block);
+    ASSERT_EQ(GlobalSize(block), size);
+    const DroppedFiles files = ReadDroppedPaths(static_cast<HDROP>(block));
+    GlobalFree(block);
+    std::vector<std::string> read;
+    for (const Text& path : files.paths) read.emplace_back(path.View());
+    EXPECT_EQ(read, c.paths);
+    EXPECT_TRUE(files.leftOut.empty());
+  }
 }
 
 TEST(OleDropTargetIdentity, AnswersOnlyForItsTwoInterfaces) {
