@@ -25,10 +25,10 @@ struct MoveResult {
 };
 
 // Which entry a name leads to: the same numbers for as long as the entry
-// lives, whatever it is called (device and inode on Linux; volume serial and
-// file ID on Windows). A file number may be given again to a new entry once
-// the old one is deleted: its time of birth, where the disk keeps one, tells
-// the two apart.
+// lives, whatever it is called. On Linux its device and inode; a file number
+// may be given again to a new entry once the old one is deleted, and its
+// time of birth, where the disk keeps one, tells the two apart. On Windows
+// its creation time and kind alone, which a rename keeps too.
 struct EntryIdentity {
   std::uint64_t volume = 0;
   std::uint64_t file = 0;

@@ -9,6 +9,7 @@
 #include <windows.h>
 #include <shlobj.h>
 
+#include <functional>
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -266,20 +267,38 @@ TEST_F(DropOntoTool, CtrlZTakesPastedFilesBack) {
   OleUninitialize();
 }
 
-// A name made anew outside the tool is never moved over: both stay, and the
-// box names the path left.
-TEST_F(DropOntoTool, CtrlZLeavesAnEntryWhoseOldNameIsTakenAgain) {
-  TempFolder folder;
-  folder.Lay({"d.txt=D"});
-  tool->TypeIntoEditBox("png");
-  EXPECT_EQ(DropFiles(folder, {"d.txt"}).notice, std::optional<std::string>(kDone));
-  folder.MakeFile("d.txt", "N");
-  PressCtrlAnd(*tool, 'Z');
-  EXPECT_EQ(tool->WaitForBox(kNoticeCaption),
-            std::optional<std::string>(std::string(kUndoDone) + "\r\n其中 1 个未能改名。\r\n\r\n" +
-                                       folder.Path("d.png") + "：原名称已被占用"));
-  tool->DismissBox(kNoticeCaption);
-  EXPECT_EQ(folder.Tree(), (std::vector<std::string>{"d.png=D", "d.txt=N"}));
+// An entry is taken back only from its own new name to a free old name:
+// otherwise both names keep what they hold, and the box names the path left.
+TEST_F(DropOntoTool, CtrlZLeavesWhatChangedSinceTheDrop) {
+  const struct {
+    const char* name;
+    std::function<void(const TempFolder&)> change;
+    const char* reason;
+    std::vector<std::string> after;
+  } cases[] = {
+      {"the old name is taken again", [](const TempFolder& f) { f.MakeFile("d.txt", "N"); }, "原名称已被占用",
+       {"d.png=D", "d.txt=N"}},
+      {"another file stands at the new name",
+       [](const TempFolder& f) {
+         ASSERT_TRUE(DeleteFileA(f.Path("d.png").c_str()));
+         f.MakeFile("d.png", "N");
+       },
+       "改名后的名称已是另一个文件或文件夹", {"d.png=N"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempFolder folder;
+    folder.Lay({"d.txt=D"});
+    tool->TypeIntoEditBox("png");
+    EXPECT_EQ(DropFiles(folder, {"d.txt"}).notice, std::optional<std::string>(kDone));
+    c.change(folder);
+    PressCtrlAnd(*tool, 'Z');
+    EXPECT_EQ(tool->WaitForBox(kNoticeCaption),
+              std::optional<std::string>(std::string(kUndoDone) + "\r\n其中 1 个未能改名。\r\n\r\n" +
+                                         folder.Path("d.png") + "：" + c.reason));
+    tool->DismissBox(kNoticeCaption);
+    EXPECT_EQ(folder.Tree(), c.after);
+  }
 }
 
 // The system menu's item runs the same undo, whatever the box holds.
