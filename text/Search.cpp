@@ -32,14 +32,22 @@ Compare CompareAt(const unsigned char* at, const unsigned char* sought, std::ptr
   return Compare::Match;
 }
 
-// The first or last match in the whole text, overlapping ones included.
+// The first or last match in the whole text, overlapping ones included. The
+// last is sought from the end, as paths are searched for their last
+// separator and dot, which sit near the end.
 std::int32_t PlainSearch(TextRef searchedText, TextRef soughtText, Direction direction) {
   const char* searched = searchedText.Bytes();
-  const char* hit = std::strstr(searched, soughtText.Bytes());
-  if (direction == Direction::Reverse && hit != nullptr) {
-    while (const char* next = std::strstr(hit + 1, soughtText.Bytes())) hit = next;
+  const char* sought = soughtText.Bytes();
+  if (direction == Direction::Forward) {
+    const char* hit = std::strstr(searched, sought);
+    return hit == nullptr ? -1 : static_cast<std::int32_t>(hit - searched + 1);
   }
-  return hit == nullptr ? -1 : static_cast<std::int32_t>(hit - searched + 1);
+  const std::size_t n = std::strlen(searched);
+  const std::size_t m = std::strlen(sought);
+  for (std::size_t i = n - m + 1; n >= m && i-- > 0;) {
+    if (searched[i] == sought[0] && std::memcmp(searched + i, sought, m) == 0) return static_cast<std::int32_t>(i + 1);
+  }
+  return -1;
 }
 
 std::int32_t Search(TextRef searchedText, TextRef soughtText, std::optional<std::int32_t> start,

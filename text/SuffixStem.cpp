@@ -6,12 +6,11 @@
 namespace batch {
 
 std::int32_t LastSeparator(TextRef path, PathRule rule) {
-  std::int32_t last = -1;
-  for (const char separator : {rule.separator, rule.otherSeparator}) {
-    const char sought[] = {separator, '\0'};
-    last = std::max(last, FindTextReverse(path, sought, std::nullopt, false, rule.characters));
-  }
-  return last;
+  const char separator[] = {rule.separator, '\0'};
+  const std::int32_t last = FindTextReverse(path, separator, std::nullopt, false, rule.characters);
+  if (rule.otherSeparator == rule.separator) return last;
+  const char other[] = {rule.otherSeparator, '\0'};
+  return std::max(last, FindTextReverse(path, other, std::nullopt, false, rule.characters));
 }
 
 Text SuffixStem(TextRef path, PathRule rule) {

@@ -59,6 +59,14 @@ Text CopyText(TextRef text) {
 
 bool EqualIgnoringAsciiCase(std::string_view a, std::string_view b, CharRule rule) {
   if (a.size() != b.size()) return false;
+  if (rule == CharRule::PlainBytes) {
+    // Every byte stands alone: compared from the end, where a path and its
+    // new name differ, in their suffixes.
+    for (std::size_t i = a.size(); i-- > 0;) {
+      if (FoldAsciiCase(a[i]) != FoldAsciiCase(b[i])) return false;
+    }
+    return true;
+  }
   for (std::size_t i = 0; i < a.size();) {
     const auto length = static_cast<std::size_t>(CharacterLength(a.data() + i, a.size() - i, rule));
     // A letter stands alone; the bytes of a longer character must be the same bytes.
