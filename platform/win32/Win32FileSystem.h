@@ -17,7 +17,7 @@ class Win32FileSystem final : public FileSystem {
   bool FileExists(TextRef path) override;
   bool SameEntry(TextRef a, TextRef b) override;
   MoveResult RenameFile(TextRef from, TextRef to) override;
-  // The volume's serial number and the file ID; folders too.
+  // The entry's creation time and whether it is a folder, read by name.
   std::optional<EntryIdentity> Identity(TextRef path) override;
   // MoveFileA answers "taken" itself, except where the search would match
   // more than the exact name: patterns, and a name Win32 shortens by its
