@@ -55,12 +55,7 @@ struct ListedPath {
 };
 
 ListedPath FromWideEntry(std::wstring_view entry) {
-  const auto length = static_cast<int>(entry.size());
-  const int size = WideCharToMultiByte(CP_ACP, 0, entry.data(), length, nullptr, 0, nullptr, nullptr);
-  Text ansi = Text::Build(ClaimTextLength(size), [&](char* buffer) {
-    WideCharToMultiByte(CP_ACP, 0, entry.data(), length, buffer, size, nullptr, nullptr);
-  });
-  return {std::move(ansi), std::wstring(entry)};
+  return {Text::FromBytes(NarrowText(entry, CP_ACP)), std::wstring(entry)};
 }
 
 ListedPath FromAnsiEntry(std::string_view entry) { return {Text::FromBytes(entry), WideText(entry, CP_ACP)}; }
@@ -88,12 +83,14 @@ void ForEachListedPath(HDROP list, Visit visit) {
   const std::size_t size = GlobalSize(list);
   const auto* header = reinterpret_cast<const DROPFILES*>(block);
   const std::size_t start = size >= sizeof(DROPFILES) ? header->pFiles : size;
-  if (start < size && header->fWide != FALSE && start % sizeof(wchar_t) == 0) {
-    const auto* first = reinterpret_cast<const wchar_t*>(block + start);
-    WalkEntries(first, first + (size - start) / sizeof(wchar_t),
-                [&](std::wstring_view entry) { visit(FromWideEntry(entry), false); });
-  } else if (start < size && header->fWide == FALSE) {
-    WalkEntries(block + start, block + size, [&](std::string_view entry) { visit(FromAnsiEntry(entry), true); });
+  if (start < size) {
+    if (header->fWide == FALSE) {
+      WalkEntries(block + start, block + size, [&](std::string_view entry) { visit(FromAnsiEntry(entry), true); });
+    } else if (start % sizeof(wchar_t) == 0) {
+      const auto* first = reinterpret_cast<const wchar_t*>(block + start);
+      WalkEntries(first, first + (size - start) / sizeof(wchar_t),
+                  [&](std::wstring_view entry) { visit(FromWideEntry(entry), false); });
+    }
   }
   GlobalUnlock(list);
 }
@@ -157,7 +154,8 @@ std::optional<DroppedFiles> OleDraggedData::ReadFileList() {
 
 DroppedFiles ReadDroppedPaths(HDROP list) {
   DroppedFiles files;
-  ForEachListedPath(list, [&files](ListedPath listed, bool ansiList) {
+  const bool utf8Process = ProcessCodePageIsUtf8();
+  ForEachListedPath(list, [&files, utf8Process](ListedPath listed, bool ansiList) {
     // The ANSI path may be the system's best fit for a name the code page
     // cannot hold: "câte" read as "cate" would rename another file. An ANSI
     // list's bytes are in the code page of the program that made it, most
@@ -165,7 +163,7 @@ DroppedFiles ReadDroppedPaths(HDROP list) {
     // path is only certain when it is ASCII, as "中" in 936 reads as another
     // name in UTF-8.
     const bool held = SameInCodePage(listed.exact, listed.ansi) &&
-                      !(ansiList && ProcessCodePageIsUtf8() && !IsAscii(listed.ansi));
+                      !(ansiList && utf8Process && !IsAscii(listed.ansi));
     const char* problem = held ? WindowsPathProblem(listed.ansi) : kNotInCodePage;
     if (problem == nullptr) {
       files.paths.push_back(std::move(listed.ansi));

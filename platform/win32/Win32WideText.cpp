@@ -20,14 +20,14 @@ std::wstring WideText(std::string_view bytes, UINT codePage) {
   return wide;
 }
 
-std::string Utf8Text(std::wstring_view wide) {
+std::string NarrowText(std::wstring_view wide, UINT codePage) {
   const auto length = static_cast<int>(wide.size());
-  std::string utf8(static_cast<std::size_t>(
-                       WideCharToMultiByte(CP_UTF8, 0, wide.data(), length, nullptr, 0, nullptr, nullptr)),
-                   '\0');
-  WideCharToMultiByte(CP_UTF8, 0, wide.data(), length, utf8.data(), static_cast<int>(utf8.size()), nullptr,
+  std::string narrow(static_cast<std::size_t>(
+                         WideCharToMultiByte(codePage, 0, wide.data(), length, nullptr, 0, nullptr, nullptr)),
+                     '\0');
+  WideCharToMultiByte(codePage, 0, wide.data(), length, narrow.data(), static_cast<int>(narrow.size()), nullptr,
                       nullptr);
-  return utf8;
+  return narrow;
 }
 
 }  // namespace batch

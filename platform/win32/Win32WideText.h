@@ -21,6 +21,7 @@ inline constexpr UINT kOwnCodePage = 936;
 UINT CodePageOf(TextCoding coding);
 std::wstring WideText(std::string_view bytes, UINT codePage);
 inline std::wstring OwnWideText(TextRef own) { return WideText(own.View(), kOwnCodePage); }
-std::string Utf8Text(std::wstring_view wide);
+std::string NarrowText(std::wstring_view wide, UINT codePage);
+inline std::string Utf8Text(std::wstring_view wide) { return NarrowText(wide, CP_UTF8); }
 
 }  // namespace batch

@@ -47,6 +47,12 @@ class OleTest : public ::testing::Test {
   void TearDown() override { OleUninitialize(); }
 };
 
+std::vector<std::string> PathsOf(const DroppedFiles& files) {
+  std::vector<std::string> paths;
+  for (const Text& path : files.paths) paths.emplace_back(path.View());
+  return paths;
+}
+
 TEST(ReadDroppedPaths, ReadsEveryPathWholeInListOrder) {
   const std::string longPath = "C:\\" + std::string(150, 'a') + "\\" + std::string(150, 'b') + ".txt";
   const std::vector<std::vector<std::string>> lists = {
@@ -59,9 +65,7 @@ TEST(ReadDroppedPaths, ReadsEveryPathWholeInListOrder) {
     HGLOBAL block = NewDropFiles(list);
     const DroppedFiles files = ReadDroppedPaths(static_cast<HDROP>(block));
     GlobalFree(block);
-    std::vector<std::string> read;
-    for (const Text& path : files.paths) read.emplace_back(path.View());
-    EXPECT_EQ(read, list);
+    EXPECT_EQ(PathsOf(files), list);
     EXPECT_TRUE(files.leftOut.empty());
   }
   EXPECT_GT(longPath.size(), 260u);
@@ -94,9 +98,7 @@ TEST(ReadDroppedPaths, LeavesOutWhatNoAnsiPathNamesExactly) {
   HGLOBAL block = NewDropFiles(dropped);
   const DroppedFiles files = ReadDroppedPaths(static_cast<HDROP>(block));
   GlobalFree(block);
-  std::vector<std::string> read;
-  for (const Text& path : files.paths) read.emplace_back(path.View());
-  EXPECT_EQ(read, paths);
+  EXPECT_EQ(PathsOf(files), paths);
   std::vector<std::pair<std::string, std::int32_t>> reasons;
   for (const LeftOutItem& item : files.leftOut) reasons.emplace_back(item.reason.View(), item.position);
   EXPECT_EQ(reasons, leftOut);
@@ -132,9 +134,7 @@ TEST(ReadDroppedPaths, ReadsNothingPastTheBlock) {
     ASSERT_EQ(GlobalSize(block), size);
     const DroppedFiles files = ReadDroppedPaths(static_cast<HDROP>(block));
     GlobalFree(block);
-    std::vector<std::string> read;
-    for (const Text& path : files.paths) read.emplace_back(path.View());
-    EXPECT_EQ(read, c.paths);
+    EXPECT_EQ(PathsOf(files), c.paths);
     EXPECT_TRUE(files.leftOut.empty());
   }
 }
