@@ -102,9 +102,9 @@ chinese_fonts=$(in_root fc-list :lang=zh-cn family)
 echo "${chinese_fonts:-(none)}"
 [ -n "$chinese_fonts" ] || flaw "no font covers Chinese"
 
-exec 3< <(Xvfb -displayfd 1 -screen 0 1024x768x24 -nolisten tcp -noreset 2>/dev/null)
-read -r -t 30 number <&3 || fail "Xvfb did not start"
-export DISPLAY=:$number
+. "$source_dir/scripts/lib/start-xvfb.sh"
+start_xvfb 1024x768x24 || fail "Xvfb did not start"
+export DISPLAY=$xvfb_display
 bus=$(in_root dbus-daemon --session --fork --print-address=1) || fail "no session bus in the root"
 # start_program [ENV...]: the installed program as a Chinese user starts it.
 start_program() {

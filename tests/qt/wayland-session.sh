@@ -9,6 +9,8 @@
 # Needs $work (a folder the test removes) and wait-for-state.sh; the caller's
 # EXIT trap must call stop_weston.
 
+. "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib/start-xvfb.sh"
+
 weston_background=336699
 weston_pids=()
 
@@ -44,12 +46,10 @@ animation=none
 close-animation=none" >"$work/weston.ini"
   local options=(--config="$work/weston.ini" --socket="$WAYLAND_DISPLAY" --idle-time=0)
   if [ "$backend" = x11 ]; then
-    local number
     # A screen larger than weston's, so that the pointer can come into it.
-    exec 5< <(exec Xvfb -displayfd 1 -screen 0 1100x800x24 -nolisten tcp -noreset 2>/dev/null)
-    weston_pids+=($!)
-    read -r -t 30 number <&5 || fail "Xvfb did not start"
-    export DISPLAY=:$number
+    start_xvfb 1100x800x24 || fail "Xvfb did not start"
+    weston_pids+=("$xvfb_pid")
+    export DISPLAY=$xvfb_display
     options+=(--backend=x11-backend.so --width=1024 --height=768 --use-pixman)
   else
     unset DISPLAY
