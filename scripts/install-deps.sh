@@ -32,7 +32,7 @@ test_packages=(
   clang libclang-rt-14-dev
   g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64 wine wine64 fonts-wine
   xvfb xauth xdotool x11-utils imagemagick libxcb1-dev pcmanfm xclip
-  dbus at-spi2-core python3-pyatspi openbox xfwm4 qt6ct
+  dbus at-spi2-core python3-pyatspi openbox xfwm4 qt6ct gdb
   weston qt6-wayland wl-clipboard
   locales libc-l10n
   lintian appstream desktop-file-utils mmdebstrap

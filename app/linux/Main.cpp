@@ -11,6 +11,18 @@
 #include "tool/EmbeddedWindowBlock.h"
 #include "tool/MainWindow.h"
 
+namespace {
+
+// The tool from its first window to its end, its objects gone on return.
+int RunTool() {
+  batch::QtProcessPort platform(batch::EmbeddedWindowBlock());
+  batch::ProcessShell shell(platform);
+  batch::QtProgram program(shell);
+  return shell.RunProgram(batch::kMainWindowId);
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
   if (const auto answered = batch::AnswerCommandLine(argc, argv)) return *answered;
   // Qt takes its own options; every other argument is ignored.
@@ -21,8 +33,5 @@ int main(int argc, char** argv) {
   QGuiApplication::setDesktopFileName(BATCH_SUFFIX_APP_ID);
   QCoreApplication::setApplicationVersion(BATCH_SUFFIX_VERSION);
   batch::InstallChineseTranslation(application);
-  batch::QtProcessPort platform(batch::EmbeddedWindowBlock());
-  batch::ProcessShell shell(platform);
-  batch::QtProgram program(shell);
-  return shell.RunProgram(batch::kMainWindowId);
+  return batch::LeaveQtApplication(RunTool());
 }

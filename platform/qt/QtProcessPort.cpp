@@ -10,6 +10,26 @@
 #include "platform/qt/QtMessageBox.h"
 
 namespace batch {
+namespace {
+
+// At once, as the platform's own process end: no static clean-up runs while
+// Qt's objects are still alive on the stack of main().
+[[noreturn]] void EndAtOnce(std::int32_t code) {
+  std::fflush(nullptr);
+  std::_Exit(code);
+}
+
+}  // namespace
+
+std::int32_t LeaveQtApplication(std::int32_t code) {
+  // Qt 6.4 closes its Wayland connection with two reading threads, and may
+  // stop the first just after it was handed a read it never takes back; the
+  // second then waits for that read for ever, and the program never ends.
+  // Closing the connection only gives memory back and tells the compositor
+  // that the client has gone, which the process's end tells it as well.
+  if (QGuiApplication::platformName() == QLatin1String("wayland")) EndAtOnce(code);
+  return code;
+}
 
 void QtProcessPort::EnterProgramFolder() { QDir::setCurrent(QCoreApplication::applicationDirPath()); }
 
@@ -26,11 +46,6 @@ void QtProcessPort::ShowFatalBox(TextRef text, TextRef caption) {
   ShowMessageBox(QMessageBox::Critical, text, caption);
 }
 
-void QtProcessPort::EndProcess(std::int32_t code) {
-  // At once, as the platform's own process end: no static clean-up runs
-  // while Qt's objects are still alive on the stack of main().
-  std::fflush(nullptr);
-  std::_Exit(code);
-}
+void QtProcessPort::EndProcess(std::int32_t code) { EndAtOnce(code); }
 
 }  // namespace batch

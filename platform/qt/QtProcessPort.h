@@ -10,6 +10,11 @@
 
 namespace batch {
 
+// What main() returns once the tool has ended and before the QApplication
+// goes: `code`, or on Wayland the process ends here with it (Qt's own
+// teardown of the connection can hang there).
+[[nodiscard]] std::int32_t LeaveQtApplication(std::int32_t code);
+
 class QtProcessPort final : public ProcessPort {
  public:
   // `descriptionBlock`: the program's window description block, compiled
