@@ -106,6 +106,8 @@ void CheckCutsAndStems(const Input& input, bool utf8CodePage) {
     expected.characters = ReferenceRule(rule.characters, utf8CodePage);
     Expect(input, "SuffixStem", std::string(SuffixStem(searched, rule).View()),
            reference::Stem(input.searched, expected));
+    Expect(input, "SuffixedPath", std::string(SuffixedPath(searched, input.sought, rule).View()),
+           reference::Stem(input.searched, expected) + input.sought);
   }
 }
 

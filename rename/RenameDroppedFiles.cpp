@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace batch {
@@ -43,9 +44,9 @@ CodedText Own(const char* reason) { return {Text::FromBytes(reason), TextCoding:
 constexpr std::int32_t kShortestLastPath = 5;
 
 // One more dot before the suffix: the next name to try.
-void AddDot(Text& stem, Text& target, TextRef suffix) {
-  stem = ConcatText(stem, ".");
-  target = ConcatText(stem, suffix);
+void AddDot(Text& target, std::string_view suffix) {
+  const std::string_view name = target.View();
+  target = JoinBytes({name.substr(0, name.size() - suffix.size()), ".", suffix});
 }
 
 }  // namespace
@@ -54,14 +55,15 @@ RenameResult RenameOne(TextRef current, TextRef suffix, FileSystem& files, PathR
   if (current.IsEmpty()) return {RenameOutcome::NotAPath, {}};
   if (NamesAPath(suffix, paths)) return {RenameOutcome::Failed, Own(kSuffixNamesAPath)};
 
-  Text stem = SuffixStem(current, paths);
-  Text target = ConcatText(stem, suffix);
+  const std::string_view from = current.View();
+  const std::string_view added = suffix.View();
+  Text target = SuffixedPath(current, added, paths);
   // The file itself is not a collision: a path that already carries the
   // suffix would otherwise be pushed to "name..suffix".
-  if (target.View() == current.View()) return {RenameOutcome::AlreadyNamed, {}};
+  if (target.View() == from) return {RenameOutcome::AlreadyNamed, {}};
   // On Windows "a" with an empty suffix becomes "a.", which is "a" again.
   const bool dotsCannotFreeIt = paths.dropsTrailingDotsAndSpaces && OnlyDotsAndSpaces(suffix);
-  if (dotsCannotFreeIt && WithoutTrailingDotsAndSpaces(target) == current.View()) {
+  if (dotsCannotFreeIt && WithoutTrailingDotsAndSpaces(target) == from) {
     return {RenameOutcome::AlreadyNamed, {}};
   }
   auto taken = [] { return RenameResult{RenameOutcome::Failed, Own(kNewNameTaken)}; };
@@ -70,14 +72,14 @@ RenameResult RenameOne(TextRef current, TextRef suffix, FileSystem& files, PathR
     // Where names ignore case, a change of case alone is a move onto itself.
     // So it is where the disk finds the entry itself under the new name (exFAT
     // on Linux); hard links that differ in more than case still collide.
-    const bool ontoItself = EqualIgnoringAsciiCase(target.View(), current.View(), paths.characters) &&
+    const bool ontoItself = EqualIgnoringAsciiCase(target.View(), from, paths.characters) &&
                             (paths.namesIgnoreAsciiCase || files.SameEntry(current, target));
     // The move itself says when the name is taken, where the file system
     // can; elsewhere the name is tested first.
     if (!ontoItself && !files.MoveAnswersTaken(target)) {
       while (files.FileExists(target)) {
         if (dotsCannotFreeIt) return taken();
-        AddDot(stem, target, suffix);
+        AddDot(target, added);
       }
     }
     MoveResult move = files.RenameFile(current, target);
@@ -87,7 +89,7 @@ RenameResult RenameOne(TextRef current, TextRef suffix, FileSystem& files, PathR
     }
     // Taken, or taken between the test and the move: the dots go on.
     if (dotsCannotFreeIt) return taken();
-    AddDot(stem, target, suffix);
+    AddDot(target, added);
   }
 }
 
@@ -117,15 +119,18 @@ void RenameDroppedFiles(TextRef received, const RenameBatch& batch, const Rename
 
   // The list is walked once: `rest` points into it, past the paths handled,
   // so nothing after a path is copied or measured again for the next one.
+  // Each path is copied out into the one buffer, which grows to the longest.
   const CharRule characters = ports.paths.characters;
   const char* rest = list.Bytes();
+  std::string path;
   std::int32_t pos = FindText(rest, "\r\n", std::nullopt, false, characters);
   if (pos < 0) {
     if (!stopAsked()) renameOne(rest);  // a lone path, whatever its length
   } else {
     const std::int64_t total = batch.pace != nullptr ? TextLength(list) : 0;
     while (pos > 0 && !stopAsked()) {
-      renameOne(TextLeft(rest, pos - 1));
+      path.assign(rest, static_cast<std::size_t>(pos - 1));
+      renameOne(path.c_str());
       rest += pos + 1;
       if (batch.pace != nullptr) batch.pace->Reached(rest - list.Bytes(), total);
       pos = FindText(rest, "\r\n", std::nullopt, false, characters);

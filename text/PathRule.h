@@ -31,4 +31,7 @@ std::int32_t LastSeparator(TextRef path, PathRule rule);
 // in the last name, the whole path followed by a dot. Never empty.
 Text SuffixStem(TextRef path, PathRule rule);
 
+// The stem followed by `suffix`: the path's new name, built at once.
+Text SuffixedPath(TextRef path, std::string_view suffix, PathRule rule);
+
 }  // namespace batch

@@ -32,18 +32,35 @@ Compare CompareAt(const unsigned char* at, const unsigned char* sought, std::ptr
   return Compare::Match;
 }
 
+// Up to this length a needle is sought by its first byte, with a comparison
+// at each occurrence: few enough bytes that no occurrence costs much.
+constexpr std::size_t kShortNeedle = 4;
+
 // The first or last match in the whole text, overlapping ones included. The
 // last is sought from the end, as paths are searched for their last
 // separator and dot, which sit near the end.
 std::int32_t PlainSearch(TextRef searchedText, TextRef soughtText, Direction direction) {
   const char* searched = searchedText.Bytes();
   const char* sought = soughtText.Bytes();
+  const std::size_t m = std::strlen(sought);
   if (direction == Direction::Forward) {
-    const char* hit = std::strstr(searched, sought);
-    return hit == nullptr ? -1 : static_cast<std::int32_t>(hit - searched + 1);
+    // A short needle, such as the line break between two paths of a list, is
+    // found faster from its first byte on than by strstr, whose preparation
+    // costs more than the few bytes a path takes to scan.
+    if (m > kShortNeedle) {
+      const char* hit = std::strstr(searched, sought);
+      return hit == nullptr ? -1 : static_cast<std::int32_t>(hit - searched + 1);
+    }
+    const auto* bytes = reinterpret_cast<const unsigned char*>(sought);
+    for (const char* at = searched; (at = std::strchr(at, sought[0])) != nullptr; ++at) {
+      const auto* here = reinterpret_cast<const unsigned char*>(at);
+      if (CompareAt(here, bytes, static_cast<std::ptrdiff_t>(m), false) == Compare::Match) {
+        return static_cast<std::int32_t>(at - searched + 1);
+      }
+    }
+    return -1;
   }
   const std::size_t n = std::strlen(searched);
-  const std::size_t m = std::strlen(sought);
   for (std::size_t i = n - m + 1; n >= m && i-- > 0;) {
     if (searched[i] == sought[0] && std::memcmp(searched + i, sought, m) == 0) return static_cast<std::int32_t>(i + 1);
   }

@@ -51,6 +51,14 @@ Text ConcatText(std::initializer_list<TextRef> parts) {
   });
 }
 
+Text JoinBytes(std::initializer_list<std::string_view> parts) {
+  std::int64_t total = 0;
+  for (std::string_view part : parts) total += static_cast<std::int64_t>(part.size());
+  return Text::Build(ClaimTextLength(total), [&](char* out) {
+    for (std::string_view part : parts) out = std::copy(part.begin(), part.end(), out);
+  });
+}
+
 Text CopyText(TextRef text) {
   // Null and empty are one value: nothing to copy, no storage taken.
   if (text.IsEmpty()) return Text();

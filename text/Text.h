@@ -189,6 +189,8 @@ std::int32_t FindTextReverse(TextRef searched, TextRef sought, std::optional<std
                              bool ignoreCase, CharRule rule);
 
 Text ConcatText(std::initializer_list<TextRef> parts);
+// The same for parts already measured, which hold no zero byte.
+Text JoinBytes(std::initializer_list<std::string_view> parts);
 inline Text ConcatText(TextRef first, TextRef second) { return ConcatText({first, second}); }
 
 // The null text for an empty text, else a new block with the same bytes.

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "tests/support/LeadBytes.h"
 #include "text/PathRule.h"
 
@@ -20,6 +22,8 @@ void ExpectStems(PathRule rule, std::initializer_list<StemCase> cases) {
     SCOPED_TRACE(c.path);
     const Text stem = SuffixStem(c.path, rule);
     EXPECT_EQ(stem.View(), c.stem);
+    // The new name is built from the same stem.
+    EXPECT_EQ(SuffixedPath(c.path, "png", rule).View(), std::string(c.stem) + "png");
   }
 }
 
