@@ -2,6 +2,7 @@
 #include "text/Text.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace batch {
 
@@ -40,18 +41,13 @@ Text TextRight(TextRef text, std::int32_t count) {
 }
 
 Text ConcatText(std::initializer_list<TextRef> parts) {
-  std::int64_t total = 0;
-  for (TextRef part : parts) total += TextLength(part);
-  return Text::Build(ClaimTextLength(total), [&](char* out) {
-    for (TextRef part : parts) {
-      const std::size_t n = std::strlen(part.Bytes());
-      std::memcpy(out, part.Bytes(), n);
-      out += n;
-    }
-  });
+  std::vector<std::string_view> measured;
+  measured.reserve(parts.size());
+  for (TextRef part : parts) measured.push_back(part.View());
+  return JoinBytes(measured);
 }
 
-Text JoinBytes(std::initializer_list<std::string_view> parts) {
+Text JoinBytes(std::span<const std::string_view> parts) {
   std::int64_t total = 0;
   for (std::string_view part : parts) total += static_cast<std::int64_t>(part.size());
   return Text::Build(ClaimTextLength(total), [&](char* out) {

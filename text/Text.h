@@ -14,6 +14,7 @@
 #include <cstring>
 #include <initializer_list>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <utility>
 
@@ -189,8 +190,12 @@ std::int32_t FindTextReverse(TextRef searched, TextRef sought, std::optional<std
                              bool ignoreCase, CharRule rule);
 
 Text ConcatText(std::initializer_list<TextRef> parts);
-// The same for parts already measured, which hold no zero byte.
-Text JoinBytes(std::initializer_list<std::string_view> parts);
+// The same for parts already measured, which hold no zero byte: the one
+// place where texts are joined.
+Text JoinBytes(std::span<const std::string_view> parts);
+inline Text JoinBytes(std::initializer_list<std::string_view> parts) {
+  return JoinBytes(std::span<const std::string_view>(parts.begin(), parts.size()));
+}
 inline Text ConcatText(TextRef first, TextRef second) { return ConcatText({first, second}); }
 
 // The null text for an empty text, else a new block with the same bytes.
