@@ -126,9 +126,16 @@ input)
   # drag_files ACTIONS PATH...: a drag from a Wayland-native source that
   # allows those actions, dropped on the window; returns once the source
   # has ended, its last line in $work/drag.out.
+  # The source is a test tool, and its leak check (in a sanitized build) is
+  # off: Qt's Wayland client loads its EGL buffer integration, and Mesa its
+  # software driver, swrast_dri.so, which keeps a block of 128 bytes; Qt's
+  # teardown then makes Mesa unload the driver before LeakSanitizer looks,
+  # so the block can be neither named nor suppressed, and it failed every
+  # run on a fresh machine. The program's own leak checks stay on.
   drag_files() {
     local actions=$1; shift
-    QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client "$drag" --timeout 30 --actions "$actions" "$@" \
+    QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
+      "$drag" --timeout 30 --actions "$actions" "$@" \
       >"$work/drag.out" 2>"$work/drag.log" &
     drag_pid=$!
     pids+=("$drag_pid")
