@@ -1,13 +1,22 @@
 # SPDX-License-Identifier: MIT
 cmake_minimum_required(VERSION 3.25)
-# cmake -DROOT=<source folder> "-DLAYERS=text=1;shell/window=2;..." "-DPORTABLE=text;shell" -P CheckLayers.cmake
+# cmake -DROOT=<source folder> "-DRULES=text=;rename=text;tool=rename,text;..."
+#       "-DPORTABLE=text;rename" -P CheckLayers.cmake
 #
-# Holds the folders to their layers. A file belongs to the deepest folder of
-# LAYERS that holds it; it may include its own folder's headers and those of
-# lower layers, never a higher layer's or one beside its own, so that what
-# is below never learns of what is above. Below a PORTABLE folder only the
-# C++ standard library may be included besides: one platform header there
-# would tie the core to one system. Lists every include that breaks a rule.
+# What the compiler cannot see of the folders' rules. The build already
+# refuses an include from a folder that a target does not link; this reads
+# every header and source below the folders of RULES' top folders (text/,
+# platform/, ...), whatever its target, and lists:
+# - a file that belongs to no folder of RULES (a header left in shell/ or
+#   platform/ itself, which no target builds or checks);
+# - an include that climbs out of its folder ("../"), which the compiler
+#   finds beside the file whatever the target links;
+# - an include, spelt "..." or <...>, of a project folder that its own
+#   folder may not use: RULES gives each folder the folders it may include
+#   besides its own (so an adapter never includes another adapter, and what
+#   is below never learns of what is above);
+# - below a PORTABLE folder, any header but the C++ standard library's: one
+#   platform header there would tie the core to one system.
 set(standard_headers
   algorithm any array atomic barrier bit bitset cassert cctype cerrno cfenv cfloat charconv
   chrono cinttypes climits clocale cmath codecvt compare complex concepts condition_variable
@@ -22,17 +31,23 @@ set(standard_headers
 
 set(folders "")
 set(top_folders "")
-foreach(entry IN LISTS LAYERS)
+foreach(entry IN LISTS RULES)
   string(REPLACE "=" ";" pair "${entry}")
   list(GET pair 0 folder)
-  list(GET pair 1 layer)
+  list(LENGTH pair parts)
+  set(uses "")
+  if(parts GREATER 1)
+    list(GET pair 1 uses)
+    string(REPLACE "," ";" uses "${uses}")
+  endif()
   list(APPEND folders "${folder}")
-  set("layer_of_${folder}" "${layer}")
+  set("uses_of_${folder}" "${uses}")
   string(REGEX REPLACE "/.*" "" top "${folder}")
   list(APPEND top_folders "${top}")
 endforeach()
+list(REMOVE_DUPLICATES top_folders)
 
-# The deepest folder of LAYERS that holds `path`, or "" for none.
+# The deepest folder of RULES that holds `path`, or "" for none.
 function(owning_folder path out)
   set(best "")
   foreach(folder IN LISTS folders)
@@ -46,42 +61,51 @@ function(owning_folder path out)
 endfunction()
 
 set(found "")
-foreach(folder IN LISTS folders)
-  file(GLOB_RECURSE sources "${ROOT}/${folder}/*.h" "${ROOT}/${folder}/*.cpp")
+foreach(top IN LISTS top_folders)
+  file(GLOB_RECURSE sources LIST_DIRECTORIES false
+       "${ROOT}/${top}/*.h" "${ROOT}/${top}/*.hpp" "${ROOT}/${top}/*.c" "${ROOT}/${top}/*.cpp")
   foreach(source IN LISTS sources)
     file(RELATIVE_PATH name "${ROOT}" "${source}")
-    owning_folder("${name}" owner)
-    if(NOT owner STREQUAL folder)
-      continue()  # checked as part of its own, deeper folder
+    owning_folder("${name}" folder)
+    if(NOT folder)
+      string(APPEND found "\n  ${name}: belongs to no folder with a target of its own")
+      continue()
     endif()
     file(STRINGS "${source}" includes REGEX "^[ \t]*#[ \t]*include")
     foreach(line IN LISTS includes)
-      if(line MATCHES "<([^>]+)>" AND CMAKE_MATCH_1 IN_LIST standard_headers)
+      if(NOT line MATCHES "#[ \t]*include[ \t]*[<\"]([^>\"]+)[>\"]")
         continue()
       endif()
-      if(line MATCHES "\"(([^/\"]+)/[^\"]*)\"" AND CMAKE_MATCH_2 IN_LIST top_folders)
-        owning_folder("${CMAKE_MATCH_1}" included)
-        if(included STREQUAL folder)
-          continue()
-        endif()
-        if(included AND layer_of_${included} LESS layer_of_${folder})
-          continue()
-        endif()
-        if(included)
-          string(APPEND found "\n  ${name}: ${line} (layer ${layer_of_${folder}} ${folder}/ includes "
-                              "from layer ${layer_of_${included}} ${included}/)")
-          continue()
-        endif()
+      set(header "${CMAKE_MATCH_1}")
+      if(header MATCHES "(^|/)\\.\\.(/|$)")
+        string(APPEND found "\n  ${name}: ${line} (climbs out of ${folder}/)")
+        continue()
       endif()
-      if(folder IN_LIST PORTABLE)
-        string(APPEND found "\n  ${name}: ${line}")
+      string(REGEX REPLACE "/.*" "" header_top "${header}")
+      if(header MATCHES "/" AND header_top IN_LIST top_folders)
+        owning_folder("${header}" included)
+        if(NOT included)
+          string(APPEND found "\n  ${name}: ${line} (a file of no folder with a target)")
+        elseif(NOT included STREQUAL folder AND NOT included IN_LIST uses_of_${folder})
+          string(APPEND found "\n  ${name}: ${line} (${folder}/ may not include from ${included}/)")
+        endif()
+        continue()
       endif()
+      if(header IN_LIST standard_headers OR NOT folder IN_LIST PORTABLE)
+        continue()
+      endif()
+      # A bare name in quotes is a header beside the file, in its own folder.
+      get_filename_component(here "${source}" DIRECTORY)
+      if(line MATCHES "\"" AND NOT header MATCHES "/" AND EXISTS "${here}/${header}")
+        continue()
+      endif()
+      string(APPEND found "\n  ${name}: ${line} (a portable folder includes no platform header)")
     endforeach()
   endforeach()
 endforeach()
 
 if(found)
-  message(FATAL_ERROR "Includes that break the layers:${found}")
+  message(FATAL_ERROR "Includes that break the folders' rules:${found}")
 endif()
-message(STATUS "Every folder includes only from its own and lower layers; "
-               "the portable ones (${PORTABLE}) include no platform header.")
+message(STATUS "Every file belongs to a folder, includes only from its own folder and those it "
+               "may use, and the portable ones (${PORTABLE}) include no platform header.")
