@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "text/Storage.h"
+#include "shell/drop/FileListText.h"
 #include "text/Text.h"
 
 namespace batch {
@@ -107,34 +107,23 @@ void WalkUriList(std::string_view uriList, OnPath&& onPath, OnLeftOut&& onLeftOu
   }
 }
 
-// The paths as one file-list text: measured on a first walk, written on a
-// second, so that no path is held apart from it.
+// The paths as one file-list text, written from the list itself by the
+// list's one writer; what is left out is taken on its first walk.
 DroppedFiles JoinedPaths(std::string_view uriList) {
   DroppedFiles list;
-  std::int32_t count = 0;
-  std::int64_t total = 0;
-  WalkUriList(
-      uriList,
-      [&](std::string_view path) {
-        ++count;
-        total += static_cast<std::int64_t>(path.size()) + 2;
-      },
-      [&](std::string_view line, const char* refusal) {
-        list.leftOut.emplace_back(CodedText{Text::FromBytes(line), TextCoding::System}, Text::FromBytes(refusal), count);
-      });
-  // One path stands alone, without a line break.
-  const bool alone = count == 1;
-  if (alone) total -= 2;
-  list.fileList = count == 0 ? Text() : Text::Build(ClaimTextLength(total), [&](char* out) {
+  bool first = true;
+  list.fileList = FileListTextOf([&](const auto& each) {
+    std::int32_t before = 0;
     WalkUriList(
         uriList,
         [&](std::string_view path) {
-          out = std::copy(path.begin(), path.end(), out);
-          if (alone) return;
-          *out++ = '\r';
-          *out++ = '\n';
+          ++before;
+          each(path);
         },
-        [](std::string_view, const char*) {});
+        [&](std::string_view line, const char* refusal) {
+          if (first) list.leftOut.emplace_back(CodedText{Text::FromBytes(line), TextCoding::System}, Text::FromBytes(refusal), before);
+        });
+    first = false;
   });
   return list;
 }

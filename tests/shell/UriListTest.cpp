@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "shell/drop/FileListText.h"
 #include "shell/drop/UriList.h"
 
 namespace batch {
@@ -100,31 +101,30 @@ TEST(LocalPathsFromUriList, KeepsTheGoodOnesAroundTheLeftOutOnesAndTheirPlaces) 
                                "http://h/z|不是本地文件|1", "file:///d/%|无效的百分号转义|2"}));
 }
 
+// Joined, a list is written by the file list's one writer straight from the
+// URIs: the same text as the paths read one by one and joined, and the same
+// left-out items.
 TEST(LocalPathsFromUriList, JoinedTheyAreTheFileListTextWithTheSameLeftOut) {
   const struct {
     const char* what;
     std::string uriList;
-    std::string fileList;
-    std::vector<std::string> leftOut;
   } cases[] = {
-      {"empty list", "", "", {}},
-      {"one path stands alone", "file:///d/a%20b/\r\n", "/d/a b", {}},
-      {"two or more each end in CR LF", "file:///d/b\r\nfile:///d/a", "/d/b\r\n/d/a\r\n", {}},
-      {"left out around the paths",
-       "http://h/w\r\nfile:///d/a\r\nfile:///d/x%0Ay\r\nfile:///d/b\r\nfile:///d/%",
-       "/d/a\r\n/d/b\r\n",
-       {"http://h/w|不是本地文件|0", "file:///d/x%0Ay|文件名含有换行符|1", "file:///d/%|无效的百分号转义|2"}},
-      {"one path among left-out ones", "http://h/w\r\nfile:///d/%e4%b8%ad\r\n", "/d/\xE4\xB8\xAD",
-       {"http://h/w|不是本地文件|0"}},
-      {"nothing but left-out ones", "http://h/w\r\n", "", {"http://h/w|不是本地文件|0"}},
+      {"empty list", ""},
+      {"one path stands alone", "file:///d/a%20b/\r\n"},
+      {"two or more", "file:///d/b\r\nfile:///d/a"},
+      {"an empty name among them", "file:///d/b\r\nfile://\r\nfile:///d/a\r\n"},
+      {"left out around the paths", "http://h/w\r\nfile:///d/a\r\nfile:///d/x%0Ay\r\nfile:///d/b\r\nfile:///d/%"},
+      {"one path among left-out ones", "http://h/w\r\nfile:///d/%e4%b8%ad\r\n"},
+      {"nothing but left-out ones", "http://h/w\r\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    const DroppedFiles list = LocalPathsFromUriList(c.uriList, PathsAs::Joined);
-    ASSERT_TRUE(list.fileList.has_value());
-    EXPECT_EQ(list.fileList->View(), c.fileList);
-    EXPECT_TRUE(list.paths.empty());
-    EXPECT_EQ(LeftOut(list), c.leftOut);
+    const DroppedFiles separate = LocalPathsFromUriList(c.uriList, PathsAs::Separate);
+    const DroppedFiles joined = LocalPathsFromUriList(c.uriList, PathsAs::Joined);
+    ASSERT_TRUE(joined.fileList.has_value());
+    EXPECT_EQ(joined.fileList->View(), FileListText(separate.paths).View());
+    EXPECT_TRUE(joined.paths.empty());
+    EXPECT_EQ(LeftOut(joined), LeftOut(separate));
   }
   const DroppedFiles copied = LocalPathsFromCopiedFiles("cut\nfile:///d/a\nfile:///d/b\n", PathsAs::Joined);
   EXPECT_EQ(copied.fileList->View(), "/d/a\r\n/d/b\r\n");
