@@ -36,12 +36,19 @@ Index CharacterBytes(const std::string& text, Index i, CharRule rule) {
   return pair && left > 1 ? 2 : 1;
 }
 
+// Ignoring case, a letter folds only where it is a character of its own:
+// the second byte of a two-byte character must match exactly.
 bool MatchesAt(const std::string& searched, Index at, const std::string& sought,
-               bool ignoreCase) {
-  for (Index j = 0; j < static_cast<Index>(sought.size()); ++j) {
-    const char a = searched[at + j];
-    const char b = sought[j];
-    if (ignoreCase ? Folded(a) != Folded(b) : a != b) return false;
+               bool ignoreCase, CharRule rule) {
+  const Index m = static_cast<Index>(sought.size());
+  for (Index j = 0; j < m;) {
+    const Index bytes = CharacterBytes(searched, at + j, rule);
+    for (Index k = 0; k < bytes && j + k < m; ++k) {
+      const char a = searched[at + j + k];
+      const char b = sought[j + k];
+      if (ignoreCase && bytes == 1 ? Folded(a) != Folded(b) : a != b) return false;
+    }
+    j += bytes;
   }
   return true;
 }
@@ -64,7 +71,7 @@ std::int32_t Find(const std::string& searched, const std::string& sought,
 
   std::int32_t result = -1;
   for (Index cursor = first; end - cursor >= m; ++cursor) {
-    if (MatchesAt(searched, cursor, sought, ignoreCase)) {
+    if (MatchesAt(searched, cursor, sought, ignoreCase, rule)) {
       result = static_cast<std::int32_t>(cursor + 1);
       if (!reverse) return result;
     }

@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <cstring>
+#include <string_view>
 
 #include "text/Text.h"
 
@@ -23,11 +24,17 @@ constexpr std::size_t kLongestCharacter = 4;
 enum class Compare { Match, Mismatch, OutOfBytes };
 
 Compare CompareAt(const unsigned char* at, const unsigned char* sought, std::ptrdiff_t m,
-                  bool ignoreCase) {
+                  bool ignoreCase, CharRule rule) {
+  if (ignoreCase) {
+    // The one case comparison, EqualIgnoringAsciiCase, on the m bytes here:
+    // a letter folds only where it is a character of its own.
+    if (static_cast<std::ptrdiff_t>(strnlen(reinterpret_cast<const char*>(at), m)) < m) return Compare::OutOfBytes;
+    const auto bytes = [m](const unsigned char* p) { return std::string_view(reinterpret_cast<const char*>(p), m); };
+    return EqualIgnoringAsciiCase(bytes(at), bytes(sought), rule) ? Compare::Match : Compare::Mismatch;
+  }
   for (std::ptrdiff_t j = 0; j < m; ++j) {
     if (at[j] == 0) return Compare::OutOfBytes;
-    const bool equal = ignoreCase ? FoldAsciiCase(at[j]) == FoldAsciiCase(sought[j]) : at[j] == sought[j];
-    if (!equal) return Compare::Mismatch;
+    if (at[j] != sought[j]) return Compare::Mismatch;
   }
   return Compare::Match;
 }
@@ -54,7 +61,7 @@ std::int32_t PlainSearch(TextRef searchedText, TextRef soughtText, Direction dir
     const auto* bytes = reinterpret_cast<const unsigned char*>(sought);
     for (const char* at = searched; (at = std::strchr(at, sought[0])) != nullptr; ++at) {
       const auto* here = reinterpret_cast<const unsigned char*>(at);
-      if (CompareAt(here, bytes, static_cast<std::ptrdiff_t>(m), false) == Compare::Match) {
+      if (CompareAt(here, bytes, static_cast<std::ptrdiff_t>(m), false, CharRule::PlainBytes) == Compare::Match) {
         return static_cast<std::int32_t>(at - searched + 1);
       }
     }
@@ -88,14 +95,14 @@ std::int32_t Search(TextRef searchedText, TextRef soughtText, std::optional<std:
   if (areaEmpty) return -1;
   if (m == 0) return 1;
   // Where every byte is a character of its own, the C library's search
-  // finds the same matches, and much faster: each path of a drop is searched
-  // this way two or three times.
+  // finds the same matches, and much faster: each path of a drop's list is
+  // found this way, by the line break after it.
   if (rule == CharRule::PlainBytes && !ignoreCase && !start) return PlainSearch(searchedText, soughtText, direction);
 
   std::int32_t result = -1;
   for (std::ptrdiff_t cursor = first;; ++cursor) {
     if (limit && *limit - cursor < m) break;
-    const Compare compare = CompareAt(searched + cursor, sought, m, ignoreCase);
+    const Compare compare = CompareAt(searched + cursor, sought, m, ignoreCase, rule);
     if (compare == Compare::OutOfBytes) break;
     if (compare == Compare::Match) {
       result = static_cast<std::int32_t>(cursor + 1);

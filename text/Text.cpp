@@ -28,8 +28,8 @@ std::int32_t TextLength(TextRef text) {
 }
 
 Text TextLeft(TextRef text, std::int32_t count) {
-  // Only the first `count` bytes are looked at: cutting a path off the front
-  // of a long list must not cost a scan of the whole list.
+  // Only the first `count` bytes are looked at: cutting the front off a long
+  // text must not cost a scan of the whole of it.
   const auto n = static_cast<std::int32_t>(strnlen(text.Bytes(), static_cast<std::size_t>(std::max(count, 0))));
   return Text::Build(n, [&](char* out) { std::memcpy(out, text.Bytes(), n); });
 }

@@ -160,8 +160,9 @@ inline std::int32_t CharacterLength(const char* at, std::size_t available, CharR
   return StartsTwoByteCharacter(lead, rule) && available > 1 && at[1] != '\0' ? 2 : 1;
 }
 
-// A-Z as a-z, every other byte as it is: the only case folding done anywhere,
-// so bytes of two-byte characters and of other encodings stay exact.
+// A-Z as a-z, every other byte as it is. It folds single bytes; whether a
+// byte is a letter or part of a longer character is EqualIgnoringAsciiCase's
+// to tell.
 constexpr unsigned char FoldAsciiCase(unsigned char byte) {
   return byte >= 'A' && byte <= 'Z' ? static_cast<unsigned char>(byte + ('a' - 'A')) : byte;
 }
@@ -169,7 +170,8 @@ constexpr char FoldAsciiCase(char byte) {
   return static_cast<char>(FoldAsciiCase(static_cast<unsigned char>(byte)));
 }
 
-// Byte for byte equal once A-Z are taken as a-z: the one case comparison.
+// Byte for byte equal once A-Z are taken as a-z: the one case comparison,
+// which the searches ignoring case use too.
 // The second byte of a two-byte character under `rule` is no letter, though
 // it may have the value of one (0x41 to 0x5A in code pages 932 and 936), and
 // must match exactly.
@@ -182,7 +184,8 @@ Text TextRight(TextRef text, std::int32_t count);
 // First (FindText) or last (FindTextReverse) match of `sought` that begins on
 // a character boundary, or -1. With a start position k the forward search
 // scans from byte k on and the reverse one only the first k - 1 bytes.
-// ignoreCase folds the ASCII letters A-Z onto a-z and nothing else. The
+// ignoreCase compares as EqualIgnoringAsciiCase does: a letter A-Z that is a
+// character of its own matches its a-z, and nothing else folds. The
 // caller names the platform's CharRule: no platform is the default.
 std::int32_t FindText(TextRef searched, TextRef sought, std::optional<std::int32_t> start,
                       bool ignoreCase, CharRule rule);

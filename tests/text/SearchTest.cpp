@@ -54,6 +54,10 @@ const SearchCase kCases[] = {
     {"ABC", "b", kWhole, true, kTwo, 2, 2},
     {"xAbAB", "ab", kWhole, true, kTwo, 2, 4},
     {"\xC4", "\xE4", kWhole, true, kPlain, -1, -1},
+    // The second byte of a two-byte character is no letter, even with a
+    // letter's value; as a character of its own it is one.
+    {"\x81\x41", "\x81\x61", kWhole, true, kTwo, -1, -1},
+    {"\x81\x41", "\x81\x61", kWhole, true, kPlain, 1, 1},
     // Two-byte rule: a match never begins on a second byte.
     {"\xD5\x5C" "a\\b", "\\", kWhole, false, kTwo, 4, 4},
     {"\xD5\x5C", "\\", kWhole, false, kTwo, -1, -1},
