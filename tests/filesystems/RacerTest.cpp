@@ -2,10 +2,13 @@
 // Another program keeps creating the very names that a drop of a few
 // hundred files and folders is about to take, on one real file system. It
 // must never lose an entry of its own, and the drop must lose none either.
+// The drop's first move waits until the racer has taken a name, so that the
+// race happens on every machine, however fast the drop runs.
 
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
@@ -48,18 +51,28 @@ class WatchedFileSystem final : public FileSystem {
   bool SameEntry(TextRef a, TextRef b) override { return real_.SameEntry(a, b); }
   bool MoveAnswersTaken(TextRef to) override { return moveAnswers_ && real_.MoveAnswersTaken(to); }
   MoveResult RenameFile(TextRef from, TextRef to) override {
+    if (moves == 0 && holdUntilMade_ != nullptr) WaitForTheFirstName();
     MoveResult result = real_.RenameFile(from, to);
     if (result.status == MoveStatus::TargetTaken) ++taken;
     ++moves;
     return result;
   }
 
+  // The first move waits until `made` counts a name of the racer's.
+  void HoldFirstMoveUntil(const std::atomic<int>& made) { holdUntilMade_ = &made; }
+
   std::atomic<int> moves{0};
   std::atomic<int> taken{0};
 
  private:
+  void WaitForTheFirstName() const {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (*holdUntilMade_ == 0 && std::chrono::steady_clock::now() < deadline) std::this_thread::yield();
+  }
+
   PosixFileSystem real_;
   bool moveAnswers_;
+  const std::atomic<int>* holdUntilMade_ = nullptr;
 };
 
 // Creates, for the path the drop is at, the next free names that it may
@@ -74,8 +87,10 @@ class NextNamesRacer {
     done_ = true;
     if (thread_.joinable()) thread_.join();
   }
-  // Name and kind ('f' or 'd') of everything it made.
+  // Name and kind ('f' or 'd') of everything it made, once it has stopped.
   const std::map<std::string, char>& Made() const { return made_; }
+  // How many it has made so far.
+  std::atomic<int> count{0};
 
  private:
   void Run() {
@@ -97,6 +112,7 @@ class NextNamesRacer {
     if (file ? !Create(where, content) : mkdir(where.c_str(), 0755) != 0) return false;
     made_[name] = file ? 'f' : 'd';
     if (!file) Create(where + "/racer", content);
+    ++count;
     return true;
   }
 
@@ -132,6 +148,7 @@ void RaceADrop(bool moveAnswers) {
 
   WatchedFileSystem files(moveAnswers);
   NextNamesRacer racer(folder, files);
+  files.HoldFirstMoveUntil(racer.count);
   Drop(folder.Root(), dropped, "png", files);
   racer.Stop();
 
@@ -162,6 +179,10 @@ void RaceADrop(bool moveAnswers) {
     EXPECT_EQ(found, 1) << dropped[path];
   }
   EXPECT_EQ(held.size(), dropped.size()) << "entries that are neither the racer's nor dropped";
+  // The race happened: the racer took the first name of the first path
+  // before the drop moved it, so at least that one went to more dots.
+  EXPECT_GT(racerFiles + racerFolders, 0);
+  EXPECT_GT(moreDots, 0);
 
   std::printf("%s racer: %d files and %d folders made, all kept; drop of %zu: %d at the first name, "
               "%d with more dots, %d left unmoved (%d targets appeared between test and move)\n",

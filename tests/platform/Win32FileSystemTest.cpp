@@ -12,6 +12,7 @@
 #include "platform/win32/Win32FileSystem.h"
 #include "platform/win32/Win32WideText.h"
 #include "rename/RenameDroppedFiles.h"
+#include "tests/support/InCodePage936.h"
 #include "tests/support/TempFolder.h"
 
 namespace batch {
@@ -19,9 +20,12 @@ namespace {
 
 using testing::TempFolder;
 
-TEST(Win32Process, RunsInCodePage936) { EXPECT_EQ(GetACP(), 936u); }
+using Win32FileExists = testing::InCodePage936;
+using Win32RenameFile = testing::InCodePage936;
+using Win32MoveAnswersTaken = testing::InCodePage936;
+using Win32RenameOne = testing::InCodePage936;
 
-TEST(Win32FileExists, IsADirectorySearchWithPatterns) {
+TEST_F(Win32FileExists, IsADirectorySearchWithPatterns) {
   TempFolder folder;
   folder.MakeFile("a.png");
   folder.MakeFolder("photos");
@@ -42,7 +46,7 @@ TEST(Win32FileExists, IsADirectorySearchWithPatterns) {
   }
 }
 
-TEST(Win32RenameFile, MovesFilesAndFoldersButNeverOntoAnEntry) {
+TEST_F(Win32RenameFile, MovesFilesAndFoldersButNeverOntoAnEntry) {
   TempFolder folder;
   folder.MakeFile("a.txt", "A");
   folder.MakeFile("b.txt", "B");
@@ -75,7 +79,7 @@ TEST(Win32RenameFile, MovesFilesAndFoldersButNeverOntoAnEntry) {
   EXPECT_EQ(folder.Tree(), (std::vector<std::string>{"b.txt=B", "d.png/", "e/", "\xD5\x5C.png=A"}));
 }
 
-TEST(Win32MoveAnswersTaken, ExceptWhereTheSearchMatchesMoreThanTheExactName) {
+TEST_F(Win32MoveAnswersTaken, ExceptWhereTheSearchMatchesMoreThanTheExactName) {
   Win32FileSystem files;
   const struct {
     const char* to;
@@ -96,7 +100,7 @@ TEST(Win32MoveAnswersTaken, ExceptWhereTheSearchMatchesMoreThanTheExactName) {
 // search did), patterns (MoveFileA refuses them, error 123, whatever the
 // search matched), and a trailing dot that names the file itself (MoveFileA
 // reports that move done without doing it).
-TEST(Win32RenameOne, EndsAsTheSearchBeforeEachMoveDid) {
+TEST_F(Win32RenameOne, EndsAsTheSearchBeforeEachMoveDid) {
   TempFolder folder;
   folder.MakeFile("abcdefghijkl.txt", "L");
   char alias[MAX_PATH] = {};

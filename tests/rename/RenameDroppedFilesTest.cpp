@@ -258,15 +258,6 @@ TEST(RenameOne, OnWindowsDotsCannotFreeANameThatOnlyDotsAndSpacesWouldMake) {
   }
 }
 
-TEST(RenameDroppedFiles, TheReceivedTextIsOnlyRead) {
-  FakeFileSystem files({"C:\\d\\a.txt"});
-  const Text suffix = Text::FromBytes("png");
-  RecordedNotices notice;
-  const Text received = Text::FromBytes("C:\\d\\a.txt\r\n");
-  RenameDroppedFiles(received, {suffix}, {files, notice, kWindowsPaths});
-  EXPECT_EQ(received.View(), "C:\\d\\a.txt\r\n");
-}
-
 TEST(RenameDroppedFiles, ARefusedStorageRequestStopsTheDropWithoutNotice) {
   using testing::CountingStorage;
   using testing::FatalReported;

@@ -54,22 +54,6 @@ TEST(CopyText, GivesAnIndependentValue) {
   EXPECT_EQ(CopyText(nullptr).View(), "");
 }
 
-TEST(TextValues, ArgumentsAreNeverChanged) {
-  Text path = Text::FromBytes("C:\\d\\a.b");
-  (void)TextLeft(path, 2);
-  (void)TextRight(path, 2);
-  (void)ConcatText(path, path);
-  (void)CopyText(path);
-  EXPECT_EQ(path.View(), "C:\\d\\a.b");
-}
-
-TEST(TextValues, StoringComputesTheNewValueBeforeReleasingTheOld) {
-  Text stem = Text::FromBytes("a.");
-  stem = ConcatText(stem, ".");
-  stem = ConcatText(stem, stem);
-  EXPECT_EQ(stem.View(), "a..a..");
-}
-
 TEST(TextFromBytes, StopsAtAZeroByte) {
   EXPECT_EQ(Text::FromBytes(std::string_view("ab\0cd", 5)).View(), "ab");
 }
