@@ -1,21 +1,19 @@
 // SPDX-License-Identifier: MIT
 #include "shell/drop/DropTargetSettings.h"
 
+#include "shell/window/ByteStream.h"
+
 namespace batch {
 namespace {
 
 constexpr std::size_t kFieldSize = 4;
 
 std::uint32_t ReadField(std::span<const std::uint8_t> record, std::size_t index) {
-  std::uint32_t value = 0;
-  for (std::size_t byte = kFieldSize; byte-- > 0;)
-    value = value << 8 | record[index * kFieldSize + byte];
-  return value;
+  return LoadU32(record.data() + index * kFieldSize);
 }
 
 void WriteField(DropTargetRecord& record, std::size_t index, std::uint32_t value) {
-  for (std::size_t byte = 0; byte < kFieldSize; ++byte, value >>= 8)
-    record[index * kFieldSize + byte] = static_cast<std::uint8_t>(value & 0xFF);
+  StoreU32(record.data() + index * kFieldSize, value);
 }
 
 bool IsSwitchNumber(int number) { return number >= 0 && number < kDropKindCount; }

@@ -172,7 +172,7 @@ void ProcessShell::WindowDestroyed(ComponentId window) {
 
 void ProcessShell::EndProgram() {
   ++suppression_;
-  pendingWork_.clear();
+  work_.Clear();
   heldCloses_.clear();
   descriptions_.clear();
   for (std::size_t i = 0; i < exitRoutines_.size(); ++i) exitRoutines_[i]();
@@ -220,21 +220,12 @@ void ProcessShell::DeliverEvent(ComponentId component, std::int32_t event, TextR
 void ProcessShell::DeliverLater(ComponentId component, std::function<void()> delivery) {
   LiveWindow* live = LiveWindowOf(component);
   if (suppression_ > 0 || live == nullptr) return;
-  pendingWork_.push_back(std::move(delivery));
+  work_.Push(std::move(delivery));
   live->native->PostPendingWork();
 }
 
 void ProcessShell::RunPendingWork() {
-  // A modal box inside the work runs a loop of its own, which may call here
-  // again: the work in hand finishes first.
-  if (runningWork_) return;
-  while (!pendingWork_.empty()) {
-    std::function<void()> work = std::move(pendingWork_.front());
-    pendingWork_.pop_front();
-    runningWork_ = true;
-    work();
-    runningWork_ = false;
-  }
+  if (!work_.RunAll()) return;
   for (ComponentId window : std::exchange(heldCloses_, {})) {
     if (LiveWindow* live = FindLive(window)) live->native->Close();
   }

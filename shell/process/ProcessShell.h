@@ -7,7 +7,6 @@
 // One instance per process, used on the one thread that does everything.
 
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -17,6 +16,7 @@
 #include "shell/process/ProcessPort.h"
 #include "shell/window/Component.h"
 #include "shell/window/WindowDescription.h"
+#include "shell/window/WorkQueue.h"
 
 namespace batch {
 
@@ -70,7 +70,7 @@ class ProcessShell final : public EventSink, WindowObserver {
   // One piece of work at a time: what is queued while one runs waits for it,
   // and a close asked for meanwhile is carried out once the queue is empty.
   void DeliverLater(ComponentId component, std::function<void()> delivery) override;
-  bool WorkQueuedOrRunning() const override { return runningWork_ || !pendingWork_.empty(); }
+  bool WorkQueuedOrRunning() const override { return work_.QueuedOrRunning(); }
   void RunPendingWork() override;
   bool HoldClose(ComponentId window) override;
   // A command without a handler, or asked for while events are suppressed,
@@ -127,8 +127,7 @@ class ProcessShell final : public EventSink, WindowObserver {
   bool loopStarted_ = false;
   int suppression_ = 0;
   bool reporting_ = false;
-  std::deque<std::function<void()>> pendingWork_;
-  bool runningWork_ = false;
+  WorkQueue work_;
   std::vector<ComponentId> heldCloses_;
   std::int32_t exitCode_ = 0;
 };

@@ -5,8 +5,20 @@
 
 namespace batch {
 
+std::uint32_t LoadU32(const std::uint8_t* at) {
+  std::uint32_t value = 0;
+  for (int i = 3; i >= 0; --i) value = value << 8 | at[i];
+  return value;
+}
+
+void StoreU32(std::uint8_t* at, std::uint32_t value) {
+  for (int i = 0; i < 4; ++i, value >>= 8) at[i] = static_cast<std::uint8_t>(value & 0xFF);
+}
+
 void ByteWriter::U32(std::uint32_t value) {
-  for (int shift = 0; shift < 32; shift += 8) out_.push_back(static_cast<std::uint8_t>(value >> shift));
+  std::uint8_t bytes[4];
+  StoreU32(bytes, value);
+  out_.insert(out_.end(), bytes, bytes + 4);
 }
 
 void ByteWriter::String(std::string_view text) {
@@ -33,8 +45,7 @@ std::uint32_t ByteReader::U32() {
     Fail();
     return 0;
   }
-  std::uint32_t value = 0;
-  for (int i = 3; i >= 0; --i) value = value << 8 | bytes_[pos_ + i];
+  const std::uint32_t value = LoadU32(bytes_.data() + pos_);
   pos_ += 4;
   return value;
 }

@@ -13,6 +13,11 @@
 
 namespace batch {
 
+// The one little-endian codec: the four bytes at `at`, least significant
+// first, as a number, and back.
+std::uint32_t LoadU32(const std::uint8_t* at);
+void StoreU32(std::uint8_t* at, std::uint32_t value);
+
 class ByteWriter {
  public:
   void U32(std::uint32_t value);

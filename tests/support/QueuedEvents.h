@@ -1,17 +1,16 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// The window shell's delivery as a drop target meets it. DeliverLater keeps
-// the work until the test runs the window's loop (RunLater), and
-// WorkQueuedOrRunning holds from DeliverLater until that work has returned,
-// as in the shell itself.
-// Every event raised goes to the test's own recorder.
+// The window shell's delivery as a drop target meets it: the shell's own
+// queue keeps what DeliverLater hands it until the test runs the window's
+// loop (RunLater), and is busy from DeliverLater until that work has
+// returned. Every event raised goes to the test's own recorder.
 
-#include <deque>
 #include <functional>
 #include <span>
 #include <utility>
 
 #include "shell/window/Component.h"
+#include "shell/window/WorkQueue.h"
 
 namespace batch::testing {
 
@@ -25,26 +24,15 @@ class QueuedEvents final : public EventSink {
                     std::span<const LeftOutItem> leftOut) override {
     recorder_(component, event, argument, leftOut);
   }
-  void DeliverLater(ComponentId, std::function<void()> delivery) override {
-    later_.push_back(std::move(delivery));
-  }
-  bool WorkQueuedOrRunning() const override { return running_ || !later_.empty(); }
+  void DeliverLater(ComponentId, std::function<void()> delivery) override { later_.Push(std::move(delivery)); }
+  bool WorkQueuedOrRunning() const override { return later_.QueuedOrRunning(); }
 
   // What the window's loop does once the platform's notification is over.
-  void RunLater() {
-    while (!later_.empty()) {
-      std::function<void()> delivery = std::move(later_.front());
-      later_.pop_front();
-      running_ = true;
-      delivery();
-      running_ = false;
-    }
-  }
+  void RunLater() { later_.RunAll(); }
 
  private:
   Recorder recorder_;
-  std::deque<std::function<void()>> later_;
-  bool running_ = false;
+  WorkQueue later_;
 };
 
 }  // namespace batch::testing
