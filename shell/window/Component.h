@@ -80,7 +80,9 @@ class WindowObserver {
  public:
   virtual ~WindowObserver() = default;
   virtual void WindowDestroyed(ComponentId window) = 0;
-  // Runs what DeliverLater queued; called by the window's loop.
+  // Runs what DeliverLater queued, then the closes held meanwhile; called
+  // when the message that PostPendingWork posted is taken, by whichever loop
+  // takes it (a modal box's own too).
   virtual void RunPendingWork() = 0;
   // Asked before a window closes: true when the close must wait until the
   // pending work is done, after which the observer carries it out.

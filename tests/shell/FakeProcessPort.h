@@ -110,8 +110,9 @@ class FakeProcessPort final : public ProcessPort {
   std::int32_t quitCode_ = -100;  // no quit request posted
 };
 
-// A control that logs its life; its handle is its identifier. It raises
-// `raise` (event 3) whenever it is shown or hidden, to show what is dropped.
+// A control that logs its life; its handle is its identifier. It raises its
+// file event (kGotFileEvent) when it is created, shown or hidden, to show
+// which of those deliveries get through.
 class FakeControl final : public Component {
  public:
   FakeControl(const ComponentContext& context, std::vector<std::string>& log)
