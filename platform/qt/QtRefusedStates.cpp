@@ -40,21 +40,21 @@ void QtRefusedStates::Requested(Qt::WindowState state) {
 }
 
 bool QtRefusedStates::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == &window_ && event->type() == QEvent::WindowStateChange) LeaveRefusedStates(event->spontaneous());
+  if (watched != &window_) return false;
+  if (event->type() == QEvent::WindowStateChange) LeaveRefusedStates();
+  // Fixed again only once the compositor has given the window its own size
+  // back, in its normal state: until then it may still hold it to another.
+  if (event->type() == QEvent::Resize && fixedSize_.isValid() && window_.size() == fixedSize_ &&
+      !(window_.windowState() & Qt::WindowMaximized)) {
+    window_.setFixedSize(fixedSize_);
+    fixedSize_ = QSize();
+  }
   return false;
 }
 
-void QtRefusedStates::LeaveRefusedStates(bool granted) {
+void QtRefusedStates::LeaveRefusedStates() {
   const Qt::WindowStates refused = refused_();
-  if ((window_.windowState() & refused) == 0) {
-    // Fixed again only once the compositor has configured the window in its
-    // normal state: until then it may still hold it to the maximised size.
-    if (granted && fixedSize_.isValid() && !(window_.windowState() & Qt::WindowMaximized)) {
-      window_.setFixedSize(fixedSize_);
-      fixedSize_ = QSize();
-    }
-    return;
-  }
+  if ((window_.windowState() & refused) == 0) return;
   // Not from inside the change itself.
   QTimer::singleShot(0, &window_, [this, refused] {
     window_.setWindowState(window_.windowState() & ~refused);

@@ -40,8 +40,7 @@ class QtRefusedStates final : public QObject {
  private:
   // A state asked of the window system, before it is granted.
   void Requested(Qt::WindowState state);
-  // `granted`: the state comes from the window system, not from a request.
-  void LeaveRefusedStates(bool granted);
+  void LeaveRefusedStates();
 
   QWidget& window_;
   std::function<Qt::WindowStates()> refused_;
