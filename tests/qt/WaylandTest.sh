@@ -261,7 +261,6 @@ frame)
   }
   box_drawn() { read -r cx cy spot_width <<<"$(box_spot)"; [ "$spot_width" -gt 20 ]; }
   wait_until 10 box_drawn || fail "the box is not on the screen"
-  [ -z "${WAYLAND_SHOTS:-}" ] || cp "$work/box.png" "$WAYLAND_SHOTS/linux-wayland-frame.png"
   entered() { grep -aoE "wl_pointer@[0-9]+\.enter\([0-9]+, $box_surface, [0-9.]+, [0-9.]+\)" "$work/program.log" | tail -1; }
   xdotool mousemove "$cx" "$cy"
   wait_until 10 test -n "$(entered)" || fail "the pointer never entered the box"
@@ -269,6 +268,9 @@ frame)
   box_left=$((cx - local_x)) box_top=$((cy - local_y))
   echo "the box $box: ${box_width} wide at $box_left,$box_top"
   frame_buttons "$box" "信息：" $((box_left + box_width)) "$box_top"
+  # The picture: both windows back at their own size, the box shown afresh.
+  wait_until 10 box_drawn || fail "the box is not on the screen again"
+  [ -z "${WAYLAND_SHOTS:-}" ] || convert "$work/box.png" -crop 1024x768+0+0 +repage "$WAYLAND_SHOTS/linux-wayland-frame.png"
 
   # The box shown afresh, with the keyboard, is closed with Return.
   box=$(grep -aoE 'xdg_toplevel@[0-9]+\.set_title\("信息："\)' "$work/program.log" | tail -1 | sed 's/\..*//')
