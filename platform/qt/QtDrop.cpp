@@ -81,6 +81,10 @@ bool QtDropTarget::eventFilter(QObject* watched, QEvent* event) {
       DragLeave();
       return true;
     case QEvent::Drop: {
+      // The keyboard stays with the drag's source, a file manager most
+      // often; the window asks for it, so that its box and the keys after
+      // it (Ctrl+Z) are the tool's.
+      widget_->window()->activateWindow();
       auto& drop = static_cast<QDropEvent&>(*event);
       QtDraggedData data(*drop.mimeData());
       DropEffects effect = DropEffectsOf(drop.possibleActions());

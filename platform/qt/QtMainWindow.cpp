@@ -8,9 +8,9 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QScreen>
-#include <QTimer>
 
 #include "platform/qt/QtLook.h"
+#include "platform/qt/QtRefusedStates.h"
 #include "shell/window/AccessibleLabels.h"
 #include "shell/window/Keyboard.h"
 #include "shell/window/Placement.h"
@@ -111,6 +111,8 @@ QPoint QtMainWindow::StartPosition() const {
 
 void QtMainWindow::Show(ShowState state) {
   requestedState_ = state;
+  winId();
+  if (refusedStates_ == nullptr) refusedStates_ = new QtRefusedStates(*this, [this] { return RefusedStates(); });
   move(StartPosition());
   FocusControl(FocusOnActivation(description_, 0, false), Qt::OtherFocusReason);
   switch (state) {
@@ -186,7 +188,6 @@ ComponentId QtMainWindow::FocusedControl() const {
 }
 
 void QtMainWindow::changeEvent(QEvent* event) {
-  if (event->type() == QEvent::WindowStateChange) UndoRefusedState();
   if (event->type() == QEvent::ActivationChange) {
     if (isActiveWindow()) {
       FocusControl(FocusOnActivation(description_, lastFocused_, ControlWidget(lastFocused_) != nullptr),
@@ -198,21 +199,12 @@ void QtMainWindow::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
 }
 
-// Some window managers draw minimise and maximise buttons whatever the
-// window's hints say (openbox; Qt's own decorations on Wayland). Without
-// those buttons in its description the window stays as it is, as it would
-// where the buttons are missing.
-void QtMainWindow::UndoRefusedState() {
+Qt::WindowStates QtMainWindow::RefusedStates() const {
   const WindowSettings& settings = description_.Settings();
   Qt::WindowStates refused;
   if (!settings.minimiseButton && requestedState_ != ShowState::Minimised) refused |= Qt::WindowMinimized;
   if (!settings.maximiseButton && requestedState_ != ShowState::Maximised) refused |= Qt::WindowMaximized;
-  if ((windowState() & refused) == 0) return;
-  // Not from inside the change itself.
-  QTimer::singleShot(0, this, [this, refused] {
-    setWindowState(windowState() & ~refused);
-    show();
-  });
+  return refused;
 }
 
 void QtMainWindow::closeEvent(QCloseEvent* event) {

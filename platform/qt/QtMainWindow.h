@@ -56,8 +56,8 @@ class QtMainWindow final : public QWidget, public NativeWindow {
   QWidget* ControlWidget(ComponentId id) const;
   // Gives controls the names and descriptions that their labels make.
   void LabelControlsForScreenReaders();
-  // Leaves a minimised or maximised state that the caption bar cannot give.
-  void UndoRefusedState();
+  // The minimised and maximised states that the caption bar cannot give.
+  Qt::WindowStates RefusedStates() const;
 
   const WindowDescription& description_;
   WindowObserver& observer_;
@@ -65,6 +65,7 @@ class QtMainWindow final : public QWidget, public NativeWindow {
   std::vector<std::pair<ComponentId, QPointer<QWidget>>> controls_;
   ComponentId lastFocused_ = 0;
   ShowState requestedState_ = ShowState::Normal;
+  QObject* refusedStates_ = nullptr;  // a child
   bool destroyed_ = false;
 };
 

@@ -2,12 +2,15 @@
 #include "platform/qt/QtMessageBox.h"
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QGridLayout>
+#include <QPointer>
 #include <QSpacerItem>
 #include <QTextBoundaryFinder>
 #include <algorithm>
 
 #include "platform/qt/QtMainWindow.h"
+#include "platform/qt/QtRefusedStates.h"
 
 namespace batch {
 namespace {
@@ -62,11 +65,23 @@ void ShowMessageBox(QMessageBox::Icon icon, TextRef text, TextRef caption) {
   // A dialog of the program's window: transient for it, so that the window
   // manager or compositor stands it over the window; its caption and a close
   // button, and nothing to minimise or maximise.
+  const QPointer<QWidget> window = ShownProgramWindow();
   QMessageBox box(icon, QString::fromLocal8Bit(caption.Bytes()), WithLineBreakChances(body), QMessageBox::Ok,
-                  ShownProgramWindow(),
-                  Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+                  window, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   MakeRoomForCaption(box);
-  box.exec();
+  box.winId();
+  new QtRefusedStates(box, [] { return Qt::WindowMinimized | Qt::WindowMaximized; });
+  // Modal as exec() makes it, but in a loop of its own that only the box's
+  // answer ends: a box shown afresh after a refused minimise stays up.
+  box.setWindowModality(Qt::ApplicationModal);
+  QEventLoop answered;
+  QObject::connect(&box, &QDialog::finished, &answered, &QEventLoop::quit);
+  box.show();
+  answered.exec(QEventLoop::DialogExec);
+  // The window manager may hand the keyboard to whatever window lies below
+  // the box, often the file manager the files came from: the window asks for
+  // it back (where the desktop allows; see the README).
+  if (window != nullptr && window->isVisible()) window->activateWindow();
 }
 
 }  // namespace batch

@@ -2,6 +2,7 @@
 #include "platform/win32/MessageBoxNotice.h"
 
 #include "platform/win32/Win32WideText.h"
+#include "shell/window/Placement.h"
 
 namespace batch {
 namespace {
@@ -15,16 +16,50 @@ void BringToFront(HWND window) {
   FlashWindowEx(&flash);
 }
 
+Rect RectOf(const RECT& r) { return {r.left, r.top, r.right - r.left, r.bottom - r.top}; }
+
+// A message box places itself at the centre of the screen. The next window
+// that this thread activates, the box, is moved over `owner` instead.
+thread_local HWND centreOver = nullptr;
+thread_local HHOOK centring = nullptr;
+
+LRESULT CALLBACK CentreOnActivation(int code, WPARAM wParam, LPARAM lParam) {
+  if (code == HCBT_ACTIVATE && centring != nullptr) {
+    UnhookWindowsHookEx(centring);
+    centring = nullptr;
+    auto box = reinterpret_cast<HWND>(wParam);
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    RECT boxRect, ownerRect;
+    if (GetWindowRect(box, &boxRect) && GetWindowRect(centreOver, &ownerRect) &&
+        GetMonitorInfoW(MonitorFromWindow(centreOver, MONITOR_DEFAULTTONEAREST), &monitor)) {
+      const Point at = CentredOver(RectOf(boxRect), RectOf(ownerRect), RectOf(monitor.rcWork));
+      SetWindowPos(box, nullptr, at.x, at.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+  }
+  return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+void CentreNextBoxOver(HWND owner) {
+  if (owner == nullptr) return;
+  centreOver = owner;
+  centring = SetWindowsHookExW(WH_CBT, &CentreOnActivation, nullptr, GetCurrentThreadId());
+}
+
 }  // namespace
 
 void MessageBoxNotice::Show(const CompletionMessage& text, TextRef caption) {
   std::wstring wide;
   for (const CompletionMessage::Piece& piece : text.Pieces()) wide += WideText(piece.bytes, CodePageOf(piece.coding));
-  BringToFront(window_());
-  MessageBoxW(nullptr, wide.c_str(), OwnWideText(caption).c_str(), MB_OK | MB_TASKMODAL | MB_SETFOREGROUND);
-  // Enabled again only now: the window takes the activation back, and passes
-  // the keyboard focus on to its control as on every activation.
-  if (HWND window = window_()) SetForegroundWindow(window);
+  HWND owner = window_();
+  BringToFront(owner);
+  CentreNextBoxOver(owner);
+  MessageBoxW(owner, wide.c_str(), OwnWideText(caption).c_str(), MB_OK | MB_APPLMODAL | MB_SETFOREGROUND);
+  // The owner is enabled again before the box goes, so the system hands it
+  // the activation; this makes sure of it where another program's window was
+  // under the box, and the window then passes the keyboard on to its control
+  // as on every activation.
+  if (owner != nullptr) SetForegroundWindow(owner);
 }
 
 }  // namespace batch

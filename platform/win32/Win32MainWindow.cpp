@@ -211,6 +211,13 @@ LRESULT Win32MainWindow::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) 
       FocusControl(FocusOnActivation(description_, remembered, ControlWindow(remembered) != nullptr));
       return 0;
     }
+    case WM_SETCURSOR:
+      // A click on the window while its box disables it: the box comes to
+      // the front, where it may have gone behind another program's window.
+      if (LOWORD(lParam) == static_cast<WORD>(HTERROR) && HIWORD(lParam) == WM_LBUTTONDOWN) {
+        if (HWND box = GetLastActivePopup(hwnd_); box != hwnd_) SetForegroundWindow(box);
+      }
+      break;
     case WM_CTLCOLOREDIT:
       // Reflected: an edit box that chooses its colours answers with its brush.
       if (LRESULT brush = SendMessageA(reinterpret_cast<HWND>(lParam), OCM_CTLCOLOREDIT, wParam, lParam)) {

@@ -21,4 +21,10 @@ struct Point {
 Point StartOrigin(const WindowDescription& window, std::int32_t screenWidth, std::int32_t screenHeight,
                   std::int32_t dpi = kDesignDpi);
 
+// Where a window of `size` (width and height) stands centred over the window
+// `over`, moved as little as it takes to lie wholly within `area` (the work
+// area of the screen). Wider or taller than the area, it starts at its top
+// left, so that its caption bar stays reachable.
+Point CentredOver(const Rect& size, const Rect& over, const Rect& area);
+
 }  // namespace batch

@@ -14,6 +14,11 @@
 #     Wayland-native source renames its files and ends towards its source,
 #     never as a move;
 #     Esc ends the program with exit code 0
+#   WaylandTest.sh frame PROGRAM
+#     weston inside Xvfb: clicks on the minimise and maximise buttons that
+#     Qt's own frame draws, on the window and on its box, leave the program
+#     running and each window at its own size; the batch pasted before is
+#     then taken back with Ctrl+Z
 #   WaylandTest.sh no-plugin PROGRAM PLUGIN-DIR
 #     Qt's Wayland plugin hidden (a mount namespace shows Qt's plugin folder
 #     without it): the one line names the plugin and its package. Needs root.
@@ -192,6 +197,98 @@ input)
   focus_window
   xdotool key Escape
   expect_exit_code_0 "$program_pid" "the program"
+  ;;
+
+frame)
+  start_weston x11
+  mkdir "$work/paste"
+  printf a >"$work/paste/a.txt"
+  start_program
+  alive() { kill -0 "$program_pid" 2>/dev/null || { tail -5 "$work/program.log"; fail "the program ended"; }; }
+  count() { grep -acE "$1" "$work/program.log" || true; }
+  # main_window: its place on the screen, with Qt's frame, into $left $top
+  # $right (weston places a window anew each time it is shown).
+  main_window() {
+    wait_until 30 test "$(shown_area efefef | cut -d' ' -f1)" -gt 300 || fail "the window is not on the screen"
+    read -r width height left top <<<"$(shown_area efefef)"
+    right=$((left + width))
+  }
+  # Qt's frame: the buttons at the right of a caption bar of 30 pixels,
+  # minimise, maximise and close, 23 pixels apart.
+  click_frame_button() {
+    local offset
+    case $1 in minimise) offset=63 ;; maximise) offset=40 ;; esac
+    xdotool mousemove $(($2 - offset)) $(($3 + 15)) click 1
+  }
+  # frame_buttons TOPLEVEL TITLE RIGHT TOP: maximise, then minimise. The
+  # window comes back from each at its own size, and still has its title.
+  frame_buttons() {
+    local toplevel=$1 title=$2 shown
+    click_frame_button maximise "$3" "$4"
+    wait_until 10 logged "$toplevel\.unset_maximized\(\)" || { alive; fail "$title stays maximised"; }
+    wait_until 10 sh -c "grep -aoE '$toplevel\.set_(min|max)_size\([0-9, ]*\)' '$work/program.log' | tail -2 |
+      sed 's/.*(//' | uniq | wc -l | grep -qx 1" || fail "$title is no longer of fixed size"
+    alive
+    echo "$title: maximised and back"
+    shown=$(count "set_title\(\"$title\"\)")
+    click_frame_button minimise "$3" "$4"
+    wait_until 10 test "$(count "set_title\(\"$title\"\)")" -gt "$shown" || { alive; fail "$title stays minimised"; }
+    alive
+    echo "$title: minimised and shown again"
+  }
+
+  main_window
+  frame_buttons "$main_toplevel" 批量修改文件后缀 "$right" "$top"
+  main_window
+  xdotool mousemove $((left + 150)) $((top + 62)) click 1
+  xdotool type png
+  uris=$(printf 'file://%s\r\n' "$work/paste/a.txt")
+  wl-copy --foreground -t text/uri-list "$uris" &
+  pids+=($!)
+  wait_until 10 sh -c 'wl-paste -l 2>/dev/null | grep -qx text/uri-list' || fail "wl-copy set no selection"
+  xdotool mousemove $((left + 150)) $((top + 62)) click 1 key ctrl+v
+  wait_until 30 logged 'set_title\("信息："\)' || fail "no box after Ctrl+V"
+  wait_until 10 test "$(names "$work/paste")" = "a.png " || fail "pasted: $(names "$work/paste")"
+
+  # Where weston put the box: the pointer, brought over what of the window's
+  # colour is on the screen outside the window, enters the box's surface at
+  # a point that the program is told of.
+  box=$(grep -aoE 'xdg_toplevel@[0-9]+\.set_title\("信息："\)' "$work/program.log" | tail -1 | sed 's/\..*//')
+  box_xdg=$(grep -aoE "xdg_surface@[0-9]+\.get_toplevel\(new id $box\)" "$work/program.log" | sed 's/\..*//')
+  box_surface=$(grep -aoE "get_xdg_surface\(new id $box_xdg, wl_surface@[0-9]+\)" "$work/program.log" |
+    sed 's/.*, //; s/)//')
+  box_width=$(grep -aoE "$box_xdg\.set_window_geometry\([0-9, ]*\)" "$work/program.log" | tail -1 |
+    sed -E 's/.*\([0-9]+, [0-9]+, ([0-9]+), [0-9]+\)/\1/')
+  box_spot() {
+    xdotool mousemove 1023 767 sleep 0.2  # weston's next frame
+    import -window root "$work/box.png"
+    convert "$work/box.png" -crop 1016x760+0+0 +repage -fill "#$weston_background" \
+      -draw "rectangle $left,$top $((right - 1)),$((top + height - 1))" +opaque "#efefef" -trim \
+      -format '%[fx:int(page.x + w / 2)] %[fx:int(page.y + h / 2)] %w' info:
+  }
+  box_drawn() { read -r cx cy spot_width <<<"$(box_spot)"; [ "$spot_width" -gt 20 ]; }
+  wait_until 10 box_drawn || fail "the box is not on the screen"
+  entered() { grep -aoE "wl_pointer@[0-9]+\.enter\([0-9]+, $box_surface, [0-9.]+, [0-9.]+\)" "$work/program.log" | tail -1; }
+  xdotool mousemove "$cx" "$cy"
+  wait_until 10 test -n "$(entered)" || fail "the pointer never entered the box"
+  read -r local_x local_y <<<"$(entered | sed 's/.*, \([0-9]*\)\.[0-9]*, \([0-9]*\)\.[0-9]*)/\1 \2/')"
+  box_left=$((cx - local_x)) box_top=$((cy - local_y))
+  echo "the box $box: ${box_width} wide at $box_left,$box_top"
+  frame_buttons "$box" "信息：" $((box_left + box_width)) "$box_top"
+  # The picture: both windows back at their own size, the box shown afresh.
+  wait_until 10 box_drawn || fail "the box is not on the screen again"
+  [ -z "${WAYLAND_SHOTS:-}" ] || convert "$work/box.png" -crop 1024x768+0+0 +repage "$WAYLAND_SHOTS/linux-wayland-frame.png"
+
+  # The box shown afresh, with the keyboard, is closed with Return.
+  box=$(grep -aoE 'xdg_toplevel@[0-9]+\.set_title\("信息："\)' "$work/program.log" | tail -1 | sed 's/\..*//')
+  xdotool key Return
+  wait_until 10 logged "$box\.destroy\(\)" || fail "the box stays up after Return"
+  [ "$(names "$work/paste")" = "a.png " ] || fail "after the box: $(names "$work/paste")"
+  main_window
+  xdotool mousemove $((left + 150)) $((top + 62)) click 1 key ctrl+z
+  wait_until 10 test "$(names "$work/paste")" = "a.txt " || fail "Ctrl+Z took nothing back: $(names "$work/paste")"
+  echo "taken back with Ctrl+Z: $(names "$work/paste")"
+  alive
   ;;
 
 no-plugin)

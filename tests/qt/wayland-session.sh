@@ -40,7 +40,9 @@ start_weston() {
   export XDG_RUNTIME_DIR=$work/runtime WAYLAND_DISPLAY=wl-batch-suffix-$$
   mkdir -p -m 700 "$XDG_RUNTIME_DIR"
   # No fade from black at start, and windows drawn at once, as they are.
-  printf '[core]\nidle-time=0\n[shell]\nbackground-color=0xff%s\npanel-position=none\n%s\n' \
+  # No on-screen keyboard: weston shows its own below a focused edit box,
+  # where the tests' clicks and keys would type into it.
+  printf '[core]\nidle-time=0\n[shell]\nbackground-color=0xff%s\npanel-position=none\n%s\n[input-method]\npath=\n' \
     "$weston_background" "startup-animation=none
 animation=none
 close-animation=none" >"$work/weston.ini"

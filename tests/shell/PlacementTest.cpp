@@ -43,5 +43,28 @@ TEST(Placement, AStoredPlaceIsKept) {
   EXPECT_EQ(StartOrigin(window, 1024, 768, 144), (Point{-5, 7}));
 }
 
+TEST(Placement, ABoxStandsCentredOverItsWindowWithinTheWorkArea) {
+  const Rect box{0, 0, 200, 100};
+  const Rect screen{0, 0, 1024, 738};  // a task bar of 30 below
+  const struct {
+    const char* where;
+    Rect window;
+    Point origin;
+  } cases[] = {
+      {"centred", {322, 323, 379, 121}, {411, 333}},
+      {"off the left and top edges", {-300, -50, 379, 121}, {0, 0}},
+      {"off the right edge", {900, 323, 379, 121}, {824, 333}},
+      {"over the task bar", {322, 700, 379, 121}, {411, 638}},
+      {"a window smaller than the box", {500, 400, 20, 10}, {410, 355}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.where);
+    EXPECT_EQ(CentredOver(box, c.window, screen), c.origin);
+  }
+  // Larger than the screen: its top left corner, caption bar and all, stays on it.
+  EXPECT_EQ(CentredOver({0, 0, 1200, 900}, {322, 323, 379, 121}, screen), (Point{0, 0}));
+  EXPECT_EQ(CentredOver(box, {1300, 400, 379, 121}, {1024, 0, 1280, 1024}), (Point{1389, 410}));
+}
+
 }  // namespace
 }  // namespace batch

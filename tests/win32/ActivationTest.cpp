@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: MIT
 // Where the keyboard goes once the tool's box is dismissed, with another
-// program's window open beside the tool, as a user's desktop has one: Wine's
-// Notepad. The box is answered with Return, as a user answers it.
+// program's window open beside or under the tool, as a user's desktop has
+// one: Wine's Notepad. The box is answered as a user answers it: with Return
+// or Esc, or a click on its OK or its close button.
 
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <cstdlib>
 #include <initializer_list>
 #include <memory>
 #include <optional>
@@ -15,6 +17,7 @@
 #include "tests/support/DragOntoTool.h"
 #include "tests/support/RunningTool.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/UnixCommand.h"
 #include "tests/support/Wait.h"
 
 namespace batch::testing {
@@ -27,6 +30,33 @@ constexpr const char* kDone = "改名完毕！";
 void Press(std::initializer_list<BYTE> keys) {
   for (BYTE key : keys) keybd_event(key, 0, 0, 0);
   for (auto key = std::rbegin(keys); key != std::rend(keys); ++key) keybd_event(*key, 0, KEYEVENTF_KEYUP, 0);
+}
+
+// A real click of the left button at a point of the screen, made by the X
+// server's own pointer (xdotool), as a user's mouse makes it.
+void ClickAt(POINT at) {
+  const std::optional<CommandEnd> click =
+      UnixCommand("xdotool mousemove " + std::to_string(at.x) + " " + std::to_string(at.y) + " click 1").Wait(kPatience);
+  ASSERT_TRUE(click && click->exitCode == 0) << (click ? click->output : "xdotool never ended");
+}
+
+RECT RectOf(HWND window) {
+  RECT rect{};
+  GetWindowRect(window, &rect);
+  return rect;
+}
+
+POINT CentreOf(const RECT& rect) { return {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2}; }
+
+// The middle of the box's close button, found as the frame itself finds it.
+std::optional<POINT> CloseButtonOf(HWND box) {
+  const RECT rect = RectOf(box);
+  for (int y = rect.top + 2; y < rect.top + 40; y += 2) {
+    for (int x = rect.right - 2; x > rect.right - 60; --x) {
+      if (SendMessageW(box, WM_NCHITTEST, 0, MAKELPARAM(x, y)) == HTCLOSE) return POINT{x - 6, y + 4};
+    }
+  }
+  return std::nullopt;
 }
 
 HWND FocusIn(HWND window) {
@@ -81,6 +111,26 @@ class BesideNotepad : public ::testing::Test {
   }
   void TearDown() override { EXPECT_EQ(tool->Close(), std::optional<DWORD>(0)); }
 
+  // Files copied as a file browser copies them, pasted with Ctrl+V into the
+  // tool's window, which is made the one in front first.
+  void PasteFiles(const std::vector<std::string>& paths) {
+    IDataObject* data = NewCopiedFilesData(paths, DROPEFFECT_COPY);
+    ASSERT_EQ(OleSetClipboard(data), S_OK);
+    ASSERT_EQ(OleFlushClipboard(), S_OK);  // rendered now: the tool waits on no thread of ours
+    data->Release();
+    SetForegroundWindow(tool->Window());
+    ASSERT_TRUE(WaitUntil([&] { return FocusIn(tool->Window()) == tool->Control("Edit"); }));
+    Press({VK_CONTROL, 'V'});
+  }
+
+  // The tool's box, once it is up and in front.
+  HWND BoxInFront() {
+    if (!tool->WaitForBox(kNoticeCaption)) return nullptr;
+    HWND box = nullptr;
+    WaitUntil([&] { return IsMessageBoxOf(box = GetForegroundWindow(), tool->Window()); });
+    return IsMessageBoxOf(box, tool->Window()) ? box : nullptr;
+  }
+
   // The box has come in front; Return dismisses it. Then the tool's window
   // is in front with the keyboard in its suffix box, and the next Ctrl+V
   // pastes there, not into Notepad.
@@ -113,14 +163,81 @@ class BesideNotepad : public ::testing::Test {
 
 TEST_F(BesideNotepad, AfterAPasteTheKeyboardComesBackToTheTool) {
   OleInitialize(nullptr);
-  IDataObject* data = NewCopiedFilesData({folder.Path("a.txt")}, DROPEFFECT_COPY);
-  ASSERT_EQ(OleSetClipboard(data), S_OK);
-  ASSERT_EQ(OleFlushClipboard(), S_OK);  // rendered now: the tool waits on no thread of ours
-  data->Release();
-  SetForegroundWindow(tool->Window());
-  ASSERT_TRUE(WaitUntil([&] { return FocusIn(tool->Window()) == tool->Control("Edit"); }));
-  Press({VK_CONTROL, 'V'});
+  PasteFiles({folder.Path("a.txt")});
   AnswerWithReturnAndPasteAgain();
+  OleUninitialize();
+}
+
+// Notepad lies under the tool and its box, as a file browser often does.
+// However the box is closed, the keys typed next reach the suffix box, and
+// Ctrl+Z takes the batch back.
+TEST_F(BesideNotepad, HoweverTheBoxIsClosedOverAnotherWindowTheKeyboardIsTheSuffixBoxs) {
+  MoveWindow(notepad.window, 0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN) - 40, TRUE);
+  OleInitialize(nullptr);
+  const struct {
+    const char* how;
+    void (*close)(HWND box);
+  } closings[] = {
+      {"a click on OK", [](HWND box) { ClickAt(CentreOf(RectOf(GetDlgItem(box, IDOK)))); }},
+      {"a click on its close button",
+       [](HWND box) {
+         const std::optional<POINT> button = CloseButtonOf(box);
+         ASSERT_TRUE(button) << "the box has no close button";
+         ClickAt(*button);
+       }},
+      {"Return", [](HWND) { Press({VK_RETURN}); }},
+      {"Esc", [](HWND) { Press({VK_ESCAPE}); }},
+  };
+  for (const auto& closing : closings) {
+    SCOPED_TRACE(closing.how);
+    PasteFiles({folder.Path("a.txt")});
+    HWND box = BoxInFront();
+    ASSERT_NE(box, nullptr) << "the box is not in front";
+    // Centred over the tool's window.
+    const POINT boxCentre = CentreOf(RectOf(box)), toolCentre = CentreOf(RectOf(tool->Window()));
+    EXPECT_LE(std::abs(boxCentre.x - toolCentre.x), 1);
+    EXPECT_LE(std::abs(boxCentre.y - toolCentre.y), 1);
+    EXPECT_EQ(GetWindow(box, GW_OWNER), tool->Window());
+    ASSERT_EQ(folder.Tree(), std::vector<std::string>{"a.png=A"});
+
+    closing.close(box);
+    ASSERT_TRUE(WaitUntil([&] { return !tool->BoxShown(kNoticeCaption); })) << "the box stays up";
+    EXPECT_TRUE(WaitUntil([&] { return GetForegroundWindow() == tool->Window(); }))
+        << "the window in front is not the tool's";
+    // The suffix emptied and typed again, key by key, then the batch taken back.
+    Press({VK_END});
+    for (int i = 0; i < 3; ++i) Press({VK_BACK});
+    EXPECT_TRUE(WaitUntil([&] { return tool->EditBoxText().empty(); })) << "typed keys went elsewhere";
+    for (BYTE key : {'P', 'N', 'G'}) Press({key});
+    EXPECT_TRUE(WaitUntil([&] { return tool->EditBoxText() == "png"; })) << tool->EditBoxText();
+    Press({VK_CONTROL, 'Z'});
+    ASSERT_TRUE(tool->WaitForBox(kNoticeCaption)) << "Ctrl+Z took nothing back";
+    EXPECT_EQ(folder.Tree(), std::vector<std::string>{"a.txt=A"});
+    tool->DismissBox(kNoticeCaption);
+    ASSERT_TRUE(WaitUntil([&] { return !tool->BoxShown(kNoticeCaption); }));
+  }
+  EXPECT_EQ(WindowText(notepad.Editor()), "");
+  OleUninitialize();
+}
+
+// The box belongs to the tool: after the user has gone to another program's
+// window, a click on the tool brings the box back in front of it.
+TEST_F(BesideNotepad, AClickOnTheToolBringsItsBoxBackToTheFront) {
+  OleInitialize(nullptr);
+  PasteFiles({folder.Path("a.txt")});
+  HWND box = BoxInFront();
+  ASSERT_NE(box, nullptr) << "the box is not in front";
+
+  ClickAt({notepad.Editor() != nullptr ? CentreOf(RectOf(notepad.Editor())) : CentreOf(RectOf(notepad.window))});
+  ASSERT_TRUE(WaitUntil([&] { return GetForegroundWindow() == notepad.window; })) << "Notepad did not come in front";
+  // A corner of the tool's window that the box leaves free.
+  const RECT toolRect = RectOf(tool->Window());
+  ClickAt({toolRect.left + 8, toolRect.bottom - 8});
+  EXPECT_TRUE(WaitUntil([&] { return GetForegroundWindow() == box; })) << "the box stays behind";
+  EXPECT_EQ(GetAncestor(WindowFromPoint(CentreOf(RectOf(box))), GA_ROOT), box) << "the box is not on top";
+  Press({VK_RETURN});
+  EXPECT_TRUE(WaitUntil([&] { return !tool->BoxShown(kNoticeCaption); })) << "Return did not reach the box";
+  EXPECT_EQ(folder.Tree(), std::vector<std::string>{"a.png=A"});
   OleUninitialize();
 }
 
