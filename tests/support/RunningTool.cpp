@@ -5,6 +5,7 @@
 
 #include <cstring>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 #include "tests/support/Wait.h"
@@ -143,15 +144,68 @@ POINT RunningTool::ClientPoint(int x, int y) const {
   return point;
 }
 
-// Each character arrives whole, in UTF-16, as a keyboard or an input method
-// hands it to the box, whatever code page the program has.
 void RunningTool::TypeIntoEditBox(const std::string& text) const { TypeIntoEditBox(WideOfAnsi(text)); }
 
+// Through the system's input queue, into the box once the window is in
+// front with the box in focus, so that every key passes the program's own
+// loop. The old text goes with Delete from the box's start. Each UTF-16 unit
+// is a key of its own (KEYEVENTF_UNICODE), as an input method or an
+// on-screen keyboard hands a character over. Shift+Home then selects what
+// the box kept: no key before it selects anything, so that selection shows
+// that the program has dealt with every key; End lets it go.
 void RunningTool::TypeIntoEditBox(const std::wstring& text) const {
   HWND box = Control("Edit");
-  SendMessageW(box, EM_SETSEL, 0, -1);
-  SendMessageW(box, WM_CHAR, VK_BACK, 0);
-  for (const wchar_t unit : text) SendMessageW(box, WM_CHAR, unit, 0);
+  SetForegroundWindow(window_);
+  WaitUntil([&] {
+    GUITHREADINFO focus{};
+    focus.cbSize = sizeof focus;
+    return GetGUIThreadInfo(GetWindowThreadProcessId(window_, nullptr), &focus) && focus.hwndFocus == box;
+  });
+  SendMessageW(box, EM_SETSEL, 0, 0);
+  std::vector<INPUT> keys;
+  auto key = [&keys](WORD virtualKey, wchar_t unit, DWORD flags) {
+    INPUT input{};
+    input.type = INPUT_KEYBOARD;
+    input.ki.wVk = virtualKey;
+    input.ki.wScan = unit;
+    input.ki.dwFlags = flags;
+    keys.push_back(input);
+  };
+  auto tap = [&key](WORD virtualKey) {
+    key(virtualKey, 0, 0);
+    key(virtualKey, 0, KEYEVENTF_KEYUP);
+  };
+  for (std::size_t unit = WideWindowText(box).size(); unit > 0; --unit) tap(VK_DELETE);
+  for (const wchar_t unit : text) {
+    key(0, unit, KEYEVENTF_UNICODE);
+    key(0, unit, KEYEVENTF_UNICODE | KEYEVENTF_KEYUP);
+  }
+  if (!text.empty()) {
+    key(VK_SHIFT, 0, 0);
+    tap(VK_HOME);
+    key(VK_SHIFT, 0, KEYEVENTF_KEYUP);
+  }
+  SendInput(static_cast<UINT>(keys.size()), keys.data(), sizeof(INPUT));
+  auto selection = [box] {
+    DWORD start = 0, end = 0;
+    SendMessageW(box, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    return std::pair{start, end};
+  };
+  if (text.empty()) {
+    WaitUntil([&] { return WideWindowText(box).empty(); });
+    return;
+  }
+  WaitUntil([&] {
+    const auto [start, end] = selection();
+    return start == 0 && end > 0 && end == WideWindowText(box).size();
+  });
+  keys.clear();
+  tap(VK_END);
+  SendInput(static_cast<UINT>(keys.size()), keys.data(), sizeof(INPUT));
+  WaitUntil([&] {
+    const auto [start, end] = selection();
+    return start == end && end == WideWindowText(box).size();
+  });
 }
 
 std::string RunningTool::EditBoxText() const { return WindowText(Control("Edit")); }
