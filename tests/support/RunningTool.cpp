@@ -45,6 +45,45 @@ BOOL CALLBACK MatchTopLevel(HWND window, LPARAM param) {
   return TRUE;
 }
 
+// Key strokes gathered and then sent in one go through the system's input
+// queue, to whatever window has the keyboard.
+class KeyStrokes {
+ public:
+  void Press(WORD virtualKey) { Add(virtualKey, 0, 0); }
+  void Release(WORD virtualKey) { Add(virtualKey, 0, KEYEVENTF_KEYUP); }
+  void Tap(WORD virtualKey) {
+    Press(virtualKey);
+    Release(virtualKey);
+  }
+  // One UTF-16 unit, as an input method or an on-screen keyboard hands it over.
+  void Type(wchar_t unit) {
+    Add(0, unit, KEYEVENTF_UNICODE);
+    Add(0, unit, KEYEVENTF_UNICODE | KEYEVENTF_KEYUP);
+  }
+  void Send() {
+    SendInput(static_cast<UINT>(keys_.size()), keys_.data(), sizeof(INPUT));
+    keys_.clear();
+  }
+
+ private:
+  void Add(WORD virtualKey, wchar_t unit, DWORD flags) {
+    INPUT input{};
+    input.type = INPUT_KEYBOARD;
+    input.ki.wVk = virtualKey;
+    input.ki.wScan = unit;
+    input.ki.dwFlags = flags;
+    keys_.push_back(input);
+  }
+
+  std::vector<INPUT> keys_;
+};
+
+std::pair<DWORD, DWORD> Selection(HWND box) {
+  DWORD start = 0, end = 0;
+  SendMessageW(box, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+  return {start, end};
+}
+
 }  // namespace
 
 std::string InOwnCodePage(std::wstring_view wide) {
@@ -162,48 +201,26 @@ void RunningTool::TypeIntoEditBox(const std::wstring& text) const {
     return GetGUIThreadInfo(GetWindowThreadProcessId(window_, nullptr), &focus) && focus.hwndFocus == box;
   });
   SendMessageW(box, EM_SETSEL, 0, 0);
-  std::vector<INPUT> keys;
-  auto key = [&keys](WORD virtualKey, wchar_t unit, DWORD flags) {
-    INPUT input{};
-    input.type = INPUT_KEYBOARD;
-    input.ki.wVk = virtualKey;
-    input.ki.wScan = unit;
-    input.ki.dwFlags = flags;
-    keys.push_back(input);
-  };
-  auto tap = [&key](WORD virtualKey) {
-    key(virtualKey, 0, 0);
-    key(virtualKey, 0, KEYEVENTF_KEYUP);
-  };
-  for (std::size_t unit = WideWindowText(box).size(); unit > 0; --unit) tap(VK_DELETE);
-  for (const wchar_t unit : text) {
-    key(0, unit, KEYEVENTF_UNICODE);
-    key(0, unit, KEYEVENTF_UNICODE | KEYEVENTF_KEYUP);
-  }
-  if (!text.empty()) {
-    key(VK_SHIFT, 0, 0);
-    tap(VK_HOME);
-    key(VK_SHIFT, 0, KEYEVENTF_KEYUP);
-  }
-  SendInput(static_cast<UINT>(keys.size()), keys.data(), sizeof(INPUT));
-  auto selection = [box] {
-    DWORD start = 0, end = 0;
-    SendMessageW(box, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
-    return std::pair{start, end};
-  };
+  KeyStrokes keys;
+  for (std::size_t unit = WideWindowText(box).size(); unit > 0; --unit) keys.Tap(VK_DELETE);
+  for (const wchar_t unit : text) keys.Type(unit);
   if (text.empty()) {
+    keys.Send();
     WaitUntil([&] { return WideWindowText(box).empty(); });
     return;
   }
+  keys.Press(VK_SHIFT);
+  keys.Tap(VK_HOME);
+  keys.Release(VK_SHIFT);
+  keys.Send();
   WaitUntil([&] {
-    const auto [start, end] = selection();
+    const auto [start, end] = Selection(box);
     return start == 0 && end > 0 && end == WideWindowText(box).size();
   });
-  keys.clear();
-  tap(VK_END);
-  SendInput(static_cast<UINT>(keys.size()), keys.data(), sizeof(INPUT));
+  keys.Tap(VK_END);
+  keys.Send();
   WaitUntil([&] {
-    const auto [start, end] = selection();
+    const auto [start, end] = Selection(box);
     return start == end && end == WideWindowText(box).size();
   });
 }
