@@ -380,9 +380,9 @@ TEST_F(DropPathSafety, ASuffixTypedInTheSystemsScriptNamesTheFiles) {
     std::wstring suffix;
     std::optional<bool> inUtf8;
   } cases[] = {
-      {936, L"\x56FE\x7247", false},             // 图片
+      {936, L"\x56FE\x7247", false},            // 图片
       {932, L"\x304B\x306A\x30D5\x30A1", {}},  // かなファ
-      {1252, L"\xE9t\xE9", {}},                  // été
+      {1252, L"\xE9t\xE9", {}},                 // été
   };
   for (const auto& c : cases) {
     if (c.codePage != GetACP() || (c.inUtf8.has_value() && *c.inUtf8 != kToolInUtf8)) continue;
