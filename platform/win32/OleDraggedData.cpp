@@ -48,17 +48,25 @@ CLIPFORMAT FormatOf(DropKind kind) {
 
 // One entry of a shell file list as DragQueryFileA and DragQueryFileW give
 // it: `ansi` in this process's code page, the code page's best fit where it
-// has no exact character; `exact` in UTF-16.
+// has no exact character; `exact` in UTF-16. `readable` is false for bytes
+// that are no text in the code page they were written in.
 struct ListedPath {
   Text ansi;
   std::wstring exact;
+  bool readable = true;
 };
 
 ListedPath FromWideEntry(std::wstring_view entry) {
   return {Text::FromBytes(NarrowText(entry, CP_ACP)), std::wstring(entry)};
 }
 
-ListedPath FromAnsiEntry(std::string_view entry) { return {Text::FromBytes(entry), WideText(entry, CP_ACP)}; }
+// An older program writes its list in the system's code page, which need
+// not be this process's (UTF-8 where the manifest's request was granted):
+// each entry is read in that code page, then taken as a wide one.
+ListedPath FromAnsiEntry(std::string_view entry, UINT sourceCodePage) {
+  if (std::optional<std::wstring> wide = ExactWideText(entry, sourceCodePage)) return FromWideEntry(*wide);
+  return {{}, WideText(entry, sourceCodePage), false};
+}
 
 // Each entry of a list of zero-ended names, up to the empty one, in one walk.
 // A name that runs past the block's end is not taken.
@@ -74,8 +82,7 @@ void WalkEntries(const Char* at, const Char* end, Visit visit) {
 
 // Every entry of the list in its order, read in one walk of its block: the
 // system's DragQueryFile starts again from the list's head on every call,
-// which cost a drop of 20,000 files seconds of reading alone. The visit
-// also learns whether the source wrote the list in a code page.
+// which cost a drop of 20,000 files seconds of reading alone.
 template <typename Visit>
 void ForEachListedPath(HDROP list, Visit visit) {
   const auto* block = static_cast<const char*>(GlobalLock(list));
@@ -85,11 +92,13 @@ void ForEachListedPath(HDROP list, Visit visit) {
   const std::size_t start = size >= sizeof(DROPFILES) ? header->pFiles : size;
   if (start < size) {
     if (header->fWide == FALSE) {
-      WalkEntries(block + start, block + size, [&](std::string_view entry) { visit(FromAnsiEntry(entry), true); });
+      const UINT sourceCodePage = SystemLocaleCodePage();
+      WalkEntries(block + start, block + size,
+                  [&](std::string_view entry) { visit(FromAnsiEntry(entry, sourceCodePage)); });
     } else if (start % sizeof(wchar_t) == 0) {
       const auto* first = reinterpret_cast<const wchar_t*>(block + start);
       WalkEntries(first, first + (size - start) / sizeof(wchar_t),
-                  [&](std::wstring_view entry) { visit(FromWideEntry(entry), false); });
+                  [&](std::wstring_view entry) { visit(FromWideEntry(entry)); });
     }
   }
   GlobalUnlock(list);
@@ -110,13 +119,6 @@ bool SameInCodePage(const std::wstring& exact, TextRef ansi) {
   WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, exact.data(), length, converted.data(), size,
                       nullptr, &usedDefault);
   return !usedDefault && converted == ansi.View();
-}
-
-bool IsAscii(TextRef path) {
-  for (const char byte : path.View()) {
-    if (static_cast<unsigned char>(byte) >= 0x80) return false;
-  }
-  return true;
 }
 
 }  // namespace
@@ -154,16 +156,10 @@ std::optional<DroppedFiles> OleDraggedData::ReadFileList() {
 
 DroppedFiles ReadDroppedPaths(HDROP list) {
   DroppedFiles files;
-  const bool utf8Process = ProcessCodePageIsUtf8();
-  ForEachListedPath(list, [&files, utf8Process](ListedPath listed, bool ansiList) {
+  ForEachListedPath(list, [&files](ListedPath listed) {
     // The ANSI path may be the system's best fit for a name the code page
-    // cannot hold: "câte" read as "cate" would rename another file. An ANSI
-    // list's bytes are in the code page of the program that made it, most
-    // likely the system's: where this process's code page is UTF-8 such a
-    // path is only certain when it is ASCII, as "中" in 936 reads as another
-    // name in UTF-8.
-    const bool held = SameInCodePage(listed.exact, listed.ansi) &&
-                      !(ansiList && utf8Process && !IsAscii(listed.ansi));
+    // cannot hold: "câte" read as "cate" would rename another file.
+    const bool held = listed.readable && SameInCodePage(listed.exact, listed.ansi);
     const char* problem = held ? WindowsPathProblem(listed.ansi) : kNotInCodePage;
     if (problem == nullptr) {
       files.paths.push_back(std::move(listed.ansi));

@@ -14,10 +14,14 @@ const LeadByteTable& SystemLeadBytes() {
 
 bool ProcessCodePageIsUtf8() { return GetACP() == CP_UTF8; }
 
+// Asked by the system locale's name: Wine 8 refuses LOCALE_NAME_SYSTEM_DEFAULT
+// (error 87), while the name it gives for the system's locale answers.
 UINT SystemLocaleCodePage() {
+  wchar_t name[LOCALE_NAME_MAX_LENGTH] = {};
   DWORD codePage = 0;
-  if (GetLocaleInfoW(LOCALE_SYSTEM_DEFAULT, LOCALE_IDEFAULTANSICODEPAGE | LOCALE_RETURN_NUMBER,
-                     reinterpret_cast<LPWSTR>(&codePage), sizeof codePage / sizeof(wchar_t)) == 0) {
+  if (GetSystemDefaultLocaleName(name, LOCALE_NAME_MAX_LENGTH) == 0 ||
+      GetLocaleInfoEx(name, LOCALE_IDEFAULTANSICODEPAGE | LOCALE_RETURN_NUMBER, reinterpret_cast<LPWSTR>(&codePage),
+                      sizeof codePage / sizeof(wchar_t)) == 0) {
     return GetACP();
   }
   return codePage;

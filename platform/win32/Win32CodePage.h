@@ -17,7 +17,8 @@ const LeadByteTable& SystemLeadBytes();
 bool ProcessCodePageIsUtf8();
 
 // The code page that the system's locale gives programs that are not
-// Unicode, whatever this process asked for in its manifest.
+// Unicode, whatever this process asked for in its manifest: the one in
+// which older programs write the texts they hand over.
 UINT SystemLocaleCodePage();
 
 // Makes CharRule::CodePageLeadBytes follow this process's code page: UTF-8's

@@ -10,8 +10,8 @@ namespace {
 void PaintPendingWindows() {
   MSG message;
   // Bounded, in case a window never validates what it was asked to paint.
-  for (int paints = 0; paints < 64 && PeekMessageA(&message, nullptr, WM_PAINT, WM_PAINT, PM_REMOVE); ++paints) {
-    DispatchMessageA(&message);
+  for (int paints = 0; paints < 64 && PeekMessageW(&message, nullptr, WM_PAINT, WM_PAINT, PM_REMOVE); ++paints) {
+    DispatchMessageW(&message);
   }
 }
 

@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <string>
 #include <utility>
-#include <vector>
 
 #include "platform/win32/ComRef.h"
 #include "platform/win32/OleDraggedData.h"
@@ -42,6 +41,13 @@ std::int32_t AnsiBytes(const wchar_t* text, int count) {
   return count <= 0 ? 0 : WideCharToMultiByte(CP_ACP, 0, text, count, nullptr, 0, nullptr, nullptr);
 }
 
+std::wstring BoxText(HWND box) {
+  const int length = GetWindowTextLengthW(box);
+  std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+  text.resize(static_cast<std::size_t>(std::max(GetWindowTextW(box, text.data(), length + 1), 0)));
+  return text;
+}
+
 // The clipboard's text in the ANSI code page, empty when it has none. Read
 // in Unicode and converted here: the text the system makes for CF_TEXT
 // follows the clipboard's locale, which need not be this process's code page
@@ -56,10 +62,7 @@ std::string ClipboardText(HWND owner) {
     }
   }
   CloseClipboard();
-  std::string text(static_cast<std::size_t>(AnsiBytes(wide.c_str(), static_cast<int>(wide.size()))), '\0');
-  WideCharToMultiByte(CP_ACP, 0, wide.c_str(), static_cast<int>(wide.size()), text.data(),
-                      static_cast<int>(text.size()), nullptr, nullptr);
-  return text;
+  return NarrowText(wide, CP_ACP);
 }
 
 }  // namespace
@@ -83,13 +86,14 @@ std::unique_ptr<Component> Win32EditBox::Create(const ComponentContext& context,
   const UINT dpi = WindowDpi(parent);
   const Rect at = ScaleForDpi(context.entry.place, static_cast<std::int32_t>(dpi));
   const DWORD style = EditStyle(settings) | (context.entry.disabled ? WS_DISABLED : 0);
-  HWND hwnd = CreateWindowExA(settings.clientEdge ? WS_EX_CLIENTEDGE : 0, "EDIT",
-                              settings.text.c_str(), style, at.left, at.top, at.width, at.height,
-                              parent, nullptr, GetModuleHandleA(nullptr), nullptr);
+  // A Unicode window, fed by the program's Unicode loop: a typed character
+  // arrives whole, as UTF-16, never byte by byte through a code page, and
+  // becomes the process's bytes only where the suffix is read.
+  HWND hwnd = CreateWindowExW(settings.clientEdge ? WS_EX_CLIENTEDGE : 0, L"EDIT",
+                              OwnWideText(settings.text.c_str()).c_str(), style, at.left, at.top, at.width,
+                              at.height, parent, nullptr, GetModuleHandleW(nullptr), nullptr);
   if (hwnd == nullptr) return nullptr;
   box->hwnd_ = hwnd;
-  // The subclass makes the box take its messages as UTF-16: a typed
-  // character arrives whole, never byte by byte.
   SetWindowSubclass(hwnd, &Proc, 0, reinterpret_cast<DWORD_PTR>(box.get()));
 
   box->UseFontFor(dpi);
@@ -115,12 +119,7 @@ HBRUSH Win32EditBox::Colours(HDC dc) const {
   return background_.Get();
 }
 
-Text Win32EditBox::LiveText() {
-  const int length = GetWindowTextLengthA(hwnd_);
-  std::vector<char> buffer(static_cast<std::size_t>(length) + 1);
-  const int copied = GetWindowTextA(hwnd_, buffer.data(), length + 1);
-  return Text::FromBytes({buffer.data(), static_cast<std::size_t>(copied > 0 ? copied : 0)});
-}
+Text Win32EditBox::LiveText() { return Text::FromBytes(NarrowText(BoxText(hwnd_), CP_ACP)); }
 
 void Win32EditBox::SetAccessibleDescription(TextRef text) {
   IAccPropServices* services = nullptr;
@@ -206,9 +205,8 @@ LRESULT Win32EditBox::PasteText() {
 }
 
 std::int32_t Win32EditBox::KeptBytes() const {
-  const int length = GetWindowTextLengthW(hwnd_);
-  std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
-  const int copied = GetWindowTextW(hwnd_, text.data(), length + 1);
+  const std::wstring text = BoxText(hwnd_);
+  const auto copied = static_cast<int>(text.size());
   DWORD start = 0, end = 0;
   SendMessageW(hwnd_, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
   start = std::min<DWORD>(start, static_cast<DWORD>(copied));

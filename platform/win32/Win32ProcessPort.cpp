@@ -44,15 +44,18 @@ std::unique_ptr<NativeWindow> Win32ProcessPort::CreateProgramWindow(const Window
   return Win32MainWindow::Create(window, observer);
 }
 
+// A Unicode loop: a character typed or handed over by an input method stays
+// UTF-16 on its way to the window. An ANSI loop would pass it through the
+// process's code page, where a character that code page lacks is lost.
 std::int32_t Win32ProcessPort::RunLoop() {
   MSG message;
   for (;;) {
-    const BOOL got = GetMessageA(&message, nullptr, 0, 0);
+    const BOOL got = GetMessageW(&message, nullptr, 0, 0);
     if (got == 0) return static_cast<std::int32_t>(message.wParam);
     if (got == -1) return 0;
     if (Win32MainWindow::PreTranslate(message)) continue;
     TranslateMessage(&message);
-    DispatchMessageA(&message);
+    DispatchMessageW(&message);
   }
 }
 

@@ -12,12 +12,25 @@ UINT CodePageOf(TextCoding coding) {
   return CP_ACP;
 }
 
-std::wstring WideText(std::string_view bytes, UINT codePage) {
+namespace {
+
+std::optional<std::wstring> Widened(std::string_view bytes, UINT codePage, DWORD flags) {
   const auto length = static_cast<int>(bytes.size());
-  std::wstring wide(static_cast<std::size_t>(MultiByteToWideChar(codePage, 0, bytes.data(), length, nullptr, 0)),
-                    L'\0');
-  MultiByteToWideChar(codePage, 0, bytes.data(), length, wide.data(), static_cast<int>(wide.size()));
+  const int size = MultiByteToWideChar(codePage, flags, bytes.data(), length, nullptr, 0);
+  if (size == 0 && length != 0) return std::nullopt;
+  std::wstring wide(static_cast<std::size_t>(size), L'\0');
+  MultiByteToWideChar(codePage, flags, bytes.data(), length, wide.data(), size);
   return wide;
+}
+
+}  // namespace
+
+std::wstring WideText(std::string_view bytes, UINT codePage) {
+  return Widened(bytes, codePage, 0).value_or(std::wstring());
+}
+
+std::optional<std::wstring> ExactWideText(std::string_view bytes, UINT codePage) {
+  return Widened(bytes, codePage, MB_ERR_INVALID_CHARS);
 }
 
 std::string NarrowText(std::wstring_view wide, UINT codePage) {

@@ -7,6 +7,7 @@
 
 #include <windows.h>
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -20,6 +21,9 @@ inline constexpr UINT kOwnCodePage = 936;
 
 UINT CodePageOf(TextCoding coding);
 std::wstring WideText(std::string_view bytes, UINT codePage);
+// The UTF-16 form of bytes that are all valid in the code page; nothing
+// where one is not, instead of the default character in its place.
+std::optional<std::wstring> ExactWideText(std::string_view bytes, UINT codePage);
 inline std::wstring OwnWideText(TextRef own) { return WideText(own.View(), kOwnCodePage); }
 std::string NarrowText(std::wstring_view wide, UINT codePage);
 inline std::string Utf8Text(std::wstring_view wide) { return NarrowText(wide, CP_UTF8); }

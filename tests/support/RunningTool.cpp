@@ -5,6 +5,7 @@
 
 #include <cstring>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 #include "tests/support/Wait.h"
@@ -42,6 +43,45 @@ BOOL CALLBACK MatchTopLevel(HWND window, LPARAM param) {
     return FALSE;
   }
   return TRUE;
+}
+
+// Key strokes gathered and then sent in one go through the system's input
+// queue, to whatever window has the keyboard.
+class KeyStrokes {
+ public:
+  void Press(WORD virtualKey) { Add(virtualKey, 0, 0); }
+  void Release(WORD virtualKey) { Add(virtualKey, 0, KEYEVENTF_KEYUP); }
+  void Tap(WORD virtualKey) {
+    Press(virtualKey);
+    Release(virtualKey);
+  }
+  // One UTF-16 unit, as an input method or an on-screen keyboard hands it over.
+  void Type(wchar_t unit) {
+    Add(0, unit, KEYEVENTF_UNICODE);
+    Add(0, unit, KEYEVENTF_UNICODE | KEYEVENTF_KEYUP);
+  }
+  void Send() {
+    SendInput(static_cast<UINT>(keys_.size()), keys_.data(), sizeof(INPUT));
+    keys_.clear();
+  }
+
+ private:
+  void Add(WORD virtualKey, wchar_t unit, DWORD flags) {
+    INPUT input{};
+    input.type = INPUT_KEYBOARD;
+    input.ki.wVk = virtualKey;
+    input.ki.wScan = unit;
+    input.ki.dwFlags = flags;
+    keys_.push_back(input);
+  }
+
+  std::vector<INPUT> keys_;
+};
+
+std::pair<DWORD, DWORD> Selection(HWND box) {
+  DWORD start = 0, end = 0;
+  SendMessageW(box, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+  return {start, end};
 }
 
 }  // namespace
@@ -143,15 +183,46 @@ POINT RunningTool::ClientPoint(int x, int y) const {
   return point;
 }
 
-// Each character arrives whole, in UTF-16, as a keyboard or an input method
-// hands it to the box, whatever code page the program has.
 void RunningTool::TypeIntoEditBox(const std::string& text) const { TypeIntoEditBox(WideOfAnsi(text)); }
 
+// Through the system's input queue, into the box once the window is in
+// front with the box in focus, so that every key passes the program's own
+// loop. The old text goes with Delete from the box's start. Each UTF-16 unit
+// is a key of its own (KEYEVENTF_UNICODE), as an input method or an
+// on-screen keyboard hands a character over. Shift+Home then selects what
+// the box kept: no key before it selects anything, so that selection shows
+// that the program has dealt with every key; End lets it go.
 void RunningTool::TypeIntoEditBox(const std::wstring& text) const {
   HWND box = Control("Edit");
-  SendMessageW(box, EM_SETSEL, 0, -1);
-  SendMessageW(box, WM_CHAR, VK_BACK, 0);
-  for (const wchar_t unit : text) SendMessageW(box, WM_CHAR, unit, 0);
+  SetForegroundWindow(window_);
+  WaitUntil([&] {
+    GUITHREADINFO focus{};
+    focus.cbSize = sizeof focus;
+    return GetGUIThreadInfo(GetWindowThreadProcessId(window_, nullptr), &focus) && focus.hwndFocus == box;
+  });
+  SendMessageW(box, EM_SETSEL, 0, 0);
+  KeyStrokes keys;
+  for (std::size_t unit = WideWindowText(box).size(); unit > 0; --unit) keys.Tap(VK_DELETE);
+  for (const wchar_t unit : text) keys.Type(unit);
+  if (text.empty()) {
+    keys.Send();
+    WaitUntil([&] { return WideWindowText(box).empty(); });
+    return;
+  }
+  keys.Press(VK_SHIFT);
+  keys.Tap(VK_HOME);
+  keys.Release(VK_SHIFT);
+  keys.Send();
+  WaitUntil([&] {
+    const auto [start, end] = Selection(box);
+    return start == 0 && end > 0 && end == WideWindowText(box).size();
+  });
+  keys.Tap(VK_END);
+  keys.Send();
+  WaitUntil([&] {
+    const auto [start, end] = Selection(box);
+    return start == end && end == WideWindowText(box).size();
+  });
 }
 
 std::string RunningTool::EditBoxText() const { return WindowText(Control("Edit")); }

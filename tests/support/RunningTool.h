@@ -31,8 +31,9 @@ class RunningTool {
   // A screen point inside the window's client area.
   POINT ClientPoint(int x, int y) const;
 
-  // Replaces the edit box's content as typed keys would: the driver's ANSI
-  // text or any text, one UTF-16 unit a key.
+  // Replaces the edit box's content with typed keys: the driver's ANSI text
+  // or any text, one UTF-16 unit a key, as a keyboard or an input method
+  // hands it to the program. Returns once the program has taken every key.
   void TypeIntoEditBox(const std::string& text) const;
   void TypeIntoEditBox(const std::wstring& text) const;
   std::string EditBoxText() const;

@@ -268,25 +268,29 @@ TEST_F(DropPathSafety, ANameWithAnUnpairedSurrogateIsNamedAndLeft) {
   EXPECT_EQ(folder.Tree(), std::vector<std::string>{"x\xEF\xBF\xBD.txt=F"});
 }
 
-// A list of ANSI paths carries its source's code page, most likely the
-// system's, which a program in UTF-8 cannot be sure of: "中" in 936 (0xD6
-// 0xD0) reads as "א" in UTF-8. Such a path is left alone there unless it is
-// ASCII; the build in the system's code page renames it.
-TEST_F(DropPathSafety, AnAnsiListIsTakenInTheSystemsCodePageOnly) {
-  if (GetACP() != 936) GTEST_SKIP() << "the look-alike is 936's";
+// An older program lists its paths in the system's code page, whatever code
+// page the tool has: each is read in that code page, second bytes of 0x5C
+// (誠 and 錦 end in it) and all. "中" in 936 (0xD6 0xD0) would read as "א" in
+// UTF-8, and its look-alike stays. Bytes that are no text in 936 (a lead
+// byte with nothing after it) are named and left.
+TEST_F(DropPathSafety, AnAnsiListIsReadInTheSystemsCodePage) {
+  if (GetACP() != 936) GTEST_SKIP() << "the names are 936's";
   testing::TempFolder temp;
   const std::string root = temp.Path("");
   WideFolder folder(root);
-  folder.Lay({U8(u8"中.txt=Z"), U8(u8"א.txt=A"), "a.txt=T"});
+  folder.Lay({U8(u8"a.b誠c=A"), U8(u8"x.y錦z=X"), U8(u8"中.txt=Z"), U8(u8"א.txt=H"), "b.txt=B"});
   tool->TypeIntoEditBox("png");
   const testing::DropSeen seen = testing::DragOnto(
-      *tool, testing::NewFileListData(std::vector<std::string>{root + "\\\xD6\xD0.txt", root + "\\a.txt"}),
+      *tool,
+      testing::NewFileListData(std::vector<std::string>{root + "\\a.b\xD5\x5C" "c", root + "\\x.y\xE5\x5Cz",
+                                                        root + "\\\xD6\xD0.txt", root + "\\b.txt\x81"}),
       DROPEFFECT_COPY);
-  std::vector<std::string> after = {kToolInUtf8 ? U8(u8"中.txt=Z") : U8(u8"中.png=Z"), U8(u8"א.txt=A"), "a.png=T"};
+  std::vector<std::string> after = {"a.png=A", "x.png=X", U8(u8"中.png=Z"), U8(u8"א.txt=H"), "b.txt=B"};
   std::sort(after.begin(), after.end());
   EXPECT_EQ(folder.Tree(), after);
   ASSERT_TRUE(seen.notice.has_value());
-  EXPECT_EQ(seen.notice->find("路径含有当前代码页无法表示的字符") != std::string::npos, kToolInUtf8) << *seen.notice;
+  EXPECT_NE(seen.notice->find("其中 1 个未能改名"), std::string::npos) << *seen.notice;
+  EXPECT_NE(seen.notice->find("路径含有当前代码页无法表示的字符"), std::string::npos) << *seen.notice;
 }
 
 // Files copied in Explorer, which puts them on the clipboard in UTF-16, and
@@ -365,6 +369,34 @@ TEST_F(DropPathSafety, ASuffixOfAnyScriptFillsSixteenUtf8BytesAndNamesTheFiles) 
   std::vector<std::string> after = {U8(u8"a.图片=A"), U8(u8"😀.图片=G"), U8(u8"b.图片=B"), U8(u8"b..图片=D")};
   std::sort(after.begin(), after.end());
   EXPECT_EQ(folder.Tree(), after);
+}
+
+// A suffix typed in the letters of the system's own script names the files,
+// by the program in UTF-8 and by the build in the system's code page alike
+// (图片 in UTF-8 comes above, in every code page).
+TEST_F(DropPathSafety, ASuffixTypedInTheSystemsScriptNamesTheFiles) {
+  const struct {
+    UINT codePage;
+    std::wstring suffix;
+    std::optional<bool> inUtf8;
+  } cases[] = {
+      {936, L"\x56FE\x7247", false},            // 图片
+      {932, L"\x304B\x306A\x30D5\x30A1", {}},  // かなファ
+      {1252, L"\xE9t\xE9", {}},                 // été
+  };
+  for (const auto& c : cases) {
+    if (c.codePage != GetACP() || (c.inUtf8.has_value() && *c.inUtf8 != kToolInUtf8)) continue;
+    tool->TypeIntoEditBox(c.suffix);
+    EXPECT_EQ(tool->WideEditBoxText(), c.suffix);
+    testing::TempFolder temp;
+    const std::string root = temp.Path("");
+    WideFolder folder(root);
+    folder.Lay({"a.txt=A"});
+    const testing::DropSeen seen = testing::DragOnto(
+        *tool, testing::NewFileListData(std::vector<std::wstring>{Wide(root + "\\a.txt")}), DROPEFFECT_COPY);
+    EXPECT_EQ(seen.notice, std::optional<std::string>("改名完毕！"));
+    EXPECT_EQ(folder.Tree(), std::vector<std::string>{"a." + Utf8(c.suffix) + "=A"});
+  }
 }
 
 // Where the system keeps its code page, a CJK character takes two of the
