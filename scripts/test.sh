@@ -11,6 +11,11 @@ cd "$(dirname "$0")/.."
 
 [ "${SKIP_INSTALL:-0}" = 1 ] || bash scripts/install-deps.sh
 
+# A fresh machine, or a root made by debootstrap, may name no locale at all;
+# the tests then run in the one a Debian desktop session has at least, where
+# file names are UTF-8. A test that needs another sets its own.
+export LANG=${LANG:-C.UTF-8}
+
 presets=(linux linux-asan windows)
 for preset in "${presets[@]}"; do
   cmake --preset "$preset"
