@@ -25,25 +25,10 @@ fail() { echo "FAILED: $*" >&2; exit 1; }
 if [ -z "${SUITE_ROOT:-}" ]; then
   cache=$(realpath -m "${1:-$source_dir/build/clean-root-suite}")
   SECONDS=0
-  codename=$(. /etc/os-release && echo "$VERSION_CODENAME")
-  sources=$(python3 "$source_dir/tests/package/debian-sources.py" "$codename")
-  mkdir -p "$cache/apt-archives"
-  base=$cache/base-$codename-$(printf '%s\n' "$sources" | md5sum | cut -c1-12).tar
-  if [ ! -f "$base" ]; then
-    echo "== mmdebstrap --variant=important $codename (kept as $base)"
-    printf '%s\n' "$sources" |
-      mmdebstrap --variant=important --format=tar --skip=cleanup/apt/lists \
-        --aptopt='Acquire::Check-Valid-Until "false"' --aptopt='Acquire::Check-Date "false"' \
-        "$codename" "$base.part" - >"$cache/mmdebstrap.log" 2>&1 ||
-      { cat "$cache/mmdebstrap.log"; fail "mmdebstrap"; }
-    mv "$base.part" "$base"
-  fi
-
   root=$cache/root
-  rm -rf --one-file-system "$root"
-  mkdir -p "$root"
   trap 'rm -rf --one-file-system "$root"; echo "the clean-root run took $SECONDS s"' EXIT
-  tar -xf "$base" -C "$root"
+  . "$source_dir/scripts/lib/clean-root.sh"
+  fresh_root "$cache" "$root" || fail "mmdebstrap"
   cp /etc/resolv.conf "$root/etc/resolv.conf"
   git clone -q "$source_dir" "$root/root/batch-suffix"
   echo "== $(git -C "$root/root/batch-suffix" log -1 --format='%h %s')"

@@ -31,25 +31,10 @@ if [ -z "${CLEAN_ROOT:-}" ]; then
   fi
 
   # The base root, made once per set of apt sources.
-  codename=$(. /etc/os-release && echo "$VERSION_CODENAME")
-  sources=$(python3 "$here/debian-sources.py" "$codename")
-  mkdir -p "$cache/apt-archives"
-  base=$cache/base-$codename-$(printf '%s\n' "$sources" | md5sum | cut -c1-12).tar
-  if [ ! -f "$base" ]; then
-    echo "== mmdebstrap --variant=important $codename (once; kept as $base)"
-    printf '%s\n' "$sources" |
-      mmdebstrap --variant=important --format=tar --skip=cleanup/apt/lists \
-        --aptopt='Acquire::Check-Valid-Until "false"' --aptopt='Acquire::Check-Date "false"' \
-        "$codename" "$base.part" - >"$cache/mmdebstrap.log" 2>&1 ||
-      { cat "$cache/mmdebstrap.log"; fail "mmdebstrap"; }
-    mv "$base.part" "$base"
-  fi
-
   work=$cache/run
-  rm -rf --one-file-system "$work"
-  mkdir -p "$work/root"
   trap 'rm -rf --one-file-system "$work"; echo "the clean-root test took $SECONDS s"' EXIT
-  tar -xf "$base" -C "$work/root"
+  . "$source_dir/scripts/lib/clean-root.sh"
+  fresh_root "$cache" "$work/root" || fail "mmdebstrap"
   cp "$deb" "$work/root/tmp/batch-suffix.deb"
   cp "$here/clean_root_window.py" "$here/../support/atspi_window.py" "$work/root/tmp/"
   mkdir "$work/root/tmp/drop"
