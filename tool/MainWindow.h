@@ -19,6 +19,8 @@ inline constexpr const char* kAttachDropTargetHandler = "AttachDropTarget";
 inline constexpr const char* kRenameDroppedFilesHandler = "RenameDroppedFiles";
 
 inline constexpr const char* kMainWindowCaption = "批量修改文件后缀";
+// 标签1's own text, the hint under the suffix box.
+inline constexpr const char* kHintCaption = "把文件框选后拖入本窗口，即可修改为上面的后缀。";
 // What screen readers say of the suffix box: the hint below it, the way in
 // for those who cannot drag, and the way back.
 inline constexpr const char* kSuffixBoxDescription =

@@ -122,6 +122,12 @@ Text Win32EditBox::LiveText() {
   return Text::FromBytes({buffer.data(), static_cast<std::size_t>(copied > 0 ? copied : 0)});
 }
 
+void Win32EditBox::SetLiveText(TextRef text) {
+  const std::int32_t room = settings_.maxBytes > 0 ? settings_.maxBytes : TextLength(text);
+  const std::string fitting(text.View().substr(0, BytesThatFit(text, room, CharRule::CodePageLeadBytes)));
+  SetWindowTextA(hwnd_, fitting.c_str());
+}
+
 void Win32EditBox::SetAccessibleDescription(TextRef text) {
   IAccPropServices* services = nullptr;
   if (FAILED(CoCreateInstance(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER, IID_IAccPropServices,

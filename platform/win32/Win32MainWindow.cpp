@@ -164,8 +164,10 @@ bool Win32MainWindow::HandleKey(const MSG& message) {
       (SendMessageA(focus, WM_GETDLGCODE, message.wParam, reinterpret_cast<LPARAM>(&copy)) &
        (DLGC_WANTALLKEYS | DLGC_WANTMESSAGE)) != 0;
   const bool undoClaims = press.key == Key::Z && observer_.StateOf(id_, WindowCommand::UndoBatch).claimsKey;
-  const KeyOutcome outcome = WindowKeyOutcome(description_, press, claims, FocusedControl(), undoClaims);
+  const bool waitingClaim = press.key == Key::Enter && observer_.StateOf(id_, WindowCommand::RenameWaiting).claimsKey;
+  const KeyOutcome outcome = WindowKeyOutcome(description_, press, claims, FocusedControl(), undoClaims, waitingClaim);
   if (outcome.undoBatch) observer_.RunCommand(id_, WindowCommand::UndoBatch);
+  if (outcome.renameWaiting) observer_.RunCommand(id_, WindowCommand::RenameWaiting);
   if (outcome.close) SendMessageA(hwnd_, WM_SYSCOMMAND, SC_CLOSE, 0);
   if (outcome.focus != 0) FocusControl(outcome.focus);
   return outcome.taken;
