@@ -14,7 +14,7 @@ namespace batch {
 class QtProgram {
  public:
   // `start`: what the program was started with.
-  QtProgram(ProcessShell& shell, StartRequest start);
+  explicit QtProgram(ProcessShell& shell, StartRequest start = {});
   QtProgram(const QtProgram&) = delete;
   QtProgram& operator=(const QtProgram&) = delete;
 
