@@ -12,6 +12,7 @@
 #include "platform/win32/Win32FileSystem.h"
 #include "platform/win32/Win32Label.h"
 #include "platform/win32/Win32ProcessPort.h"
+#include "platform/win32/Win32SendTo.h"
 #include "tool/MainWindow.h"
 #include "tool/WireTool.h"
 
@@ -27,6 +28,7 @@ int RunWin32Program() {
   const StartArguments start = ParseStartArguments(CommandLineArguments());
   if (start.answer != StartAnswer::OpenWindow) return AnswerInBox(start, BATCH_SUFFIX_VERSION);
 
+  OfferSendToItem({kAddToSendToItem, kRemoveFromSendToItem, kSendToShortcutName});
   Win32FileSystem files;
   Win32ProcessPort platform;
   ProcessShell shell(platform);

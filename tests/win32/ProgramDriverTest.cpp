@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 #include <windows.h>
+#include <shlobj.h>
+#include <shobjidl.h>
 
 #include <string>
 #include <string_view>
@@ -221,6 +223,69 @@ TEST_F(MainWindowTest, FocusComesBackToTheSuffixBoxWhenTheWindowIsActivatedAgain
   EXPECT_EQ(second.Close(), 0u);
 }
 
+std::wstring SendToShortcut() {
+  PWSTR folder = nullptr;
+  std::wstring path;
+  if (SUCCEEDED(SHGetKnownFolderPath(FOLDERID_SendTo, KF_FLAG_CREATE, nullptr, &folder))) {
+    path = std::wstring(folder) + L"\\批量修改文件后缀.lnk";
+  }
+  CoTaskMemFree(folder);
+  return path;
+}
+
+// Where a shortcut points, as the shell reads it.
+std::wstring ShortcutTarget(const std::wstring& shortcut) {
+  std::wstring target(MAX_PATH, L'\0');
+  IShellLinkW* link = nullptr;
+  IPersistFile* file = nullptr;
+  CoInitialize(nullptr);
+  if (SUCCEEDED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW,
+                                 reinterpret_cast<void**>(&link))) &&
+      SUCCEEDED(link->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(&file))) &&
+      SUCCEEDED(file->Load(shortcut.c_str(), STGM_READ)) &&
+      SUCCEEDED(link->GetPath(target.data(), MAX_PATH, nullptr, SLGP_RAWPATH))) {
+    target.resize(wcslen(target.c_str()));
+  } else {
+    target.clear();
+  }
+  if (file != nullptr) file->Release();
+  if (link != nullptr) link->Release();
+  CoUninitialize();
+  return target;
+}
+
+bool MenuOpen() {
+  HWND menu = FindWindowA("#32768", nullptr);
+  return menu != nullptr && IsWindowVisible(menu);
+}
+
+// The system menu opened with Alt+Space, and its item chosen by its key.
+void ChooseFromSystemMenu(HWND window, WORD key) {
+  Press(window, {{VK_MENU, true}, {VK_SPACE, true}, {VK_SPACE, false}, {VK_MENU, false}});
+  ASSERT_TRUE(WaitUntil(MenuOpen)) << "the system menu never opened";
+  Press(window, Tap(key));
+  ASSERT_TRUE(WaitUntil([] { return !MenuOpen(); }));
+}
+
+// The system menu's Send To item makes a shortcut to this .exe in the
+// user's Send To folder, and the same item then takes it out.
+TEST_F(MainWindowTest, TheSendToItemMakesTheShortcutThenRemovesIt) {
+  const std::wstring shortcut = SendToShortcut();
+  ASSERT_FALSE(shortcut.empty());
+  DeleteFileW(shortcut.c_str());
+  wchar_t program[MAX_PATH];
+  GetFullPathNameW(WideOfAnsi(ProgramPath(BATCH_SUFFIX_EXE)).c_str(), MAX_PATH, program, nullptr);
+
+  ChooseFromSystemMenu(window, 'T');
+  ASSERT_TRUE(WaitUntil([&] { return GetFileAttributesW(shortcut.c_str()) != INVALID_FILE_ATTRIBUTES; }))
+      << "no shortcut in the Send To folder";
+  EXPECT_EQ(CompareStringOrdinal(ShortcutTarget(shortcut).c_str(), -1, program, -1, TRUE), CSTR_EQUAL);
+
+  ChooseFromSystemMenu(window, 'T');
+  EXPECT_TRUE(WaitUntil([&] { return GetFileAttributesW(shortcut.c_str()) == INVALID_FILE_ATTRIBUTES; }))
+      << "the shortcut stayed";
+}
+
 // Files of every kind of name, in a folder to start the program from.
 struct NamedFiles : TempFolder {
   static constexpr const wchar_t* kNames[] = {L"a b.txt", L"中文.txt", L"\U0001F600.txt", L"-x.txt"};
@@ -272,8 +337,7 @@ TEST(StartPaths, WaitForEnterAndGoBackWithCtrlZ) {
   Press(tool.Window(), WithKey(VK_CONTROL, 'Z'));
   AnswerBox(tool, "撤销完毕！");
   EXPECT_EQ(files.Have(L".txt"), std::vector<bool>(4, true));
-  Press(tool.Window(), Tap(VK_ESCAPE));
-  EXPECT_EQ(tool.WaitForExit(), 0u);
+  EXPECT_EQ(tool.Close(), 0u);
 }
 
 TEST(StartPaths, EscRenamesNothing) {
@@ -299,8 +363,7 @@ TEST(StartPaths, ASuffixRenamesAtOnceAndTheWindowStays) {
   Press(tool.Window(), WithKey(VK_CONTROL, 'Z'));
   AnswerBox(tool, "撤销完毕！");
   EXPECT_EQ(files.Have(L".txt"), std::vector<bool>(4, true));
-  Press(tool.Window(), Tap(VK_ESCAPE));
-  EXPECT_EQ(tool.WaitForExit(), 0u);
+  EXPECT_EQ(tool.Close(), 0u);
 }
 
 TEST(StartPaths, AnUnknownOptionShowsTheUsageAndEndsWithTwo) {
