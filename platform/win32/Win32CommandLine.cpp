@@ -84,6 +84,22 @@ HGLOBAL DroppedList(const std::vector<std::wstring>& paths) {
   return block;
 }
 
+// The suffix up to its first character that the code page cannot hold
+// exactly: the box refuses such a character as it is typed, and a look-alike
+// ("?" for an emoji in code page 936) would be another suffix.
+std::string SuffixInCodePage(std::wstring_view suffix) {
+  std::string held;
+  for (std::size_t at = 0; at < suffix.size();) {
+    const std::size_t units = IS_HIGH_SURROGATE(suffix[at]) && at + 1 < suffix.size() ? 2 : 1;
+    const std::wstring_view character = suffix.substr(at, units);
+    const std::string bytes = NarrowText(character, CP_ACP);
+    if (WideText(bytes, CP_ACP) != character) break;
+    held += bytes;
+    at += units;
+  }
+  return held;
+}
+
 void ShowInfoBox(const std::wstring& text) {
   MessageBoxW(nullptr, text.c_str(), OwnWideText("信息：").c_str(), MB_OK | MB_ICONINFORMATION | MB_SETFOREGROUND);
 }
@@ -124,7 +140,7 @@ DroppedFiles WindowsStartFiles(std::span<const std::string> paths) {
 
 StartRequest WindowsStartRequest(const StartArguments& start) {
   StartRequest request{.files = WindowsStartFiles(start.paths)};
-  if (start.suffix) request.suffix = NarrowText(WideText(*start.suffix, CP_UTF8), CP_ACP);
+  if (start.suffix) request.suffix = SuffixInCodePage(WideText(*start.suffix, CP_UTF8));
   return request;
 }
 
