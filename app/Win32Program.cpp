@@ -5,12 +5,14 @@
 
 #include "platform/win32/MessageBoxNotice.h"
 #include "platform/win32/OleDropTarget.h"
+#include "platform/win32/Win32CommandLine.h"
 #include "platform/win32/Win32CodePage.h"
 #include "platform/win32/Win32DropProgress.h"
 #include "platform/win32/Win32EditBox.h"
 #include "platform/win32/Win32FileSystem.h"
 #include "platform/win32/Win32Label.h"
 #include "platform/win32/Win32ProcessPort.h"
+#include "platform/win32/Win32SendTo.h"
 #include "tool/MainWindow.h"
 #include "tool/WireTool.h"
 
@@ -22,7 +24,11 @@ int RunWin32Program() {
   // Paths are cut at separators and dots by the code page's own characters:
   // UTF-8's where the manifest's request was granted, else its lead bytes.
   InstallProcessCodePage();
+  // Read before the start-up moves the working folder to the program's.
+  const StartArguments start = ParseStartArguments(CommandLineArguments());
+  if (start.answer != StartAnswer::OpenWindow) return AnswerInBox(start, BATCH_SUFFIX_VERSION);
 
+  OfferSendToItem({kAddToSendToItem, kRemoveFromSendToItem, kSendToShortcutName});
   Win32FileSystem files;
   Win32ProcessPort platform;
   ProcessShell shell(platform);
@@ -32,7 +38,7 @@ int RunWin32Program() {
   const PlatformParts parts{&Win32Label::Create, Win32EditBox::Creator(PasteIntoDropTarget(shell)),
                             &Win32DropTarget::Create, {files, completion, kWindowsPaths}, [](NativeHandle window) {
                               return std::make_unique<Win32DropProgress>(reinterpret_cast<HWND>(window));
-                            }};
+                            }, WindowsStartRequest(start)};
   WireTool(shell, parts);
   return shell.RunProgram(kMainWindowId);
 }

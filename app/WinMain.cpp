@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // batch-suffix.exe: the tool on the Windows desktop. The command line is
-// ignored.
+// read wide by the program itself (GetCommandLineW), not from here.
 
 #include <windows.h>
 

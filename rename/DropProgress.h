@@ -10,7 +10,7 @@ namespace batch {
 class DropProgress {
  public:
   virtual ~DropProgress() = default;
-  // `done` of `total` handled, in any unit. The platform shows it and
+  // `done` of `total` paths or entries handled. The platform shows it and
   // repaints its windows, and takes no input meanwhile.
   virtual void Update(std::int64_t done, std::int64_t total) = 0;
   // The drop is over: nothing of its progress shows any more.

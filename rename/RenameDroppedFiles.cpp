@@ -93,6 +93,21 @@ RenameResult RenameOne(TextRef current, TextRef suffix, FileSystem& files, PathR
   }
 }
 
+namespace {
+
+// How many paths the walk below will find, for the progress: one a line
+// break, and a remainder long enough to be one. CR and LF are never part of
+// a character of the code page, so a plain search finds the same breaks.
+std::int64_t PathsInList(TextRef list) {
+  const std::string_view bytes = list.View();
+  std::int64_t paths = 0;
+  std::size_t at = 0;
+  for (std::size_t found; (found = bytes.find("\r\n", at)) != std::string_view::npos; at = found + 2) ++paths;
+  return paths + (bytes.size() - at >= static_cast<std::size_t>(kShortestLastPath) ? 1 : 0);
+}
+
+}  // namespace
+
 void RenameDroppedFiles(TextRef received, const RenameBatch& batch, const RenamePorts& ports,
                         std::span<const LeftOutItem> leftOut) {
   const Text list = CopyText(received);
@@ -127,12 +142,12 @@ void RenameDroppedFiles(TextRef received, const RenameBatch& batch, const Rename
   if (pos < 0) {
     if (!stopAsked()) renameOne(rest);  // a lone path, whatever its length
   } else {
-    const std::int64_t total = batch.pace != nullptr ? TextLength(list) : 0;
+    const std::int64_t total = batch.pace != nullptr ? PathsInList(list) : 0;
     while (pos > 0 && !stopAsked()) {
       path.assign(rest, static_cast<std::size_t>(pos - 1));
       renameOne(path.c_str());
       rest += pos + 1;
-      if (batch.pace != nullptr) batch.pace->Reached(rest - list.Bytes(), total);
+      if (batch.pace != nullptr) batch.pace->Reached(pathsHandled, total);
       pos = FindText(rest, "\r\n", std::nullopt, false, characters);
     }
     // What follows the last line break counts as a path only from

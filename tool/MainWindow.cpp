@@ -57,7 +57,7 @@ WindowDescription MainWindowDescription() {
               Label("新后缀： .", 700, LineBreaking::SingleLineCentred)),
       std::move(edit),
       Control(kHintLabelId, "标签1", {0, 64, 376, 16},
-              Label("把文件框选后拖入本窗口，即可修改为上面的后缀。", 400,
+              Label(kHintCaption, 400,
                     LineBreaking::WordWrapFromTop)),
   }};
 }

@@ -19,12 +19,19 @@ inline constexpr const char* kAttachDropTargetHandler = "AttachDropTarget";
 inline constexpr const char* kRenameDroppedFilesHandler = "RenameDroppedFiles";
 
 inline constexpr const char* kMainWindowCaption = "批量修改文件后缀";
+// 标签1's own text, the hint under the suffix box.
+inline constexpr const char* kHintCaption = "把文件框选后拖入本窗口，即可修改为上面的后缀。";
 // What screen readers say of the suffix box: the hint below it, the way in
 // for those who cannot drag, and the way back.
 inline constexpr const char* kSuffixBoxDescription =
     "把文件框选后拖入本窗口，即可修改为上面的后缀，或复制文件后在本窗口按 Ctrl+V。按 Ctrl+Z 撤销上次改名。";
 // The menu item of the window's undo; the platform adds its key.
 inline constexpr const char* kUndoBatchItem = "撤销上次改名(&U)";
+// The Windows system menu's item that adds the program to the Send To menu
+// or takes it out, and the shortcut it makes there.
+inline constexpr const char* kAddToSendToItem = "添加到“发送到”菜单(&T)";
+inline constexpr const char* kRemoveFromSendToItem = "从“发送到”菜单移除(&T)";
+inline constexpr const char* kSendToShortcutName = "批量修改文件后缀.lnk";
 inline constexpr const char* kProgramIcon = "DEFAULT_ICON";
 inline constexpr std::int32_t kMainWindowWidth = 379;
 inline constexpr std::int32_t kMainWindowHeight = 121;

@@ -2,12 +2,13 @@
 #include "tool/WireTool.h"
 
 #include <memory>
-#include <optional>
 
 #include "rename/UndoLastBatch.h"
 #include "shell/drop/DropTarget.h"
 #include "tool/BatchUndo.h"
+#include "tool/HintLine.h"
 #include "tool/MainWindow.h"
+#include "tool/StartPaths.h"
 
 namespace batch {
 namespace {
@@ -26,31 +27,32 @@ DropTarget* MainDropTarget(ProcessShell& shell) {
   return dynamic_cast<DropTarget*>(shell.FindComponent(kMainWindowId, kDropTargetId));
 }
 
-// A long drop or undo shows its progress, where the platform can.
+// A long drop or undo shows its progress on the hint line, and on the
+// platform's own signal where it has one.
 class PacedWork {
  public:
-  PacedWork(ProcessShell& shell, const PlatformParts& parts)
-      : progress_(parts.progress ? parts.progress(shell.WindowHandle(kMainWindowId)) : nullptr) {
-    if (progress_ != nullptr) pace_.emplace(*progress_);  // the work starts now
-  }
-  ProgressPace* Pace() { return pace_ ? &*pace_ : nullptr; }
+  PacedWork(ProcessShell& shell, const PlatformParts& parts, HintLine& hint, WorkKind kind)
+      : progress_(hint, kind, parts.progress ? parts.progress(shell.WindowHandle(kMainWindowId)) : nullptr),
+        pace_(progress_) {}  // the work starts now
+  ProgressPace* Pace() { return &pace_; }
 
  private:
-  std::unique_ptr<DropProgress> progress_;
-  std::optional<ProgressPace> pace_;
+  HintLineProgress progress_;
+  ProgressPace pace_;
 };
 
 // Ctrl+Z and the undo item: the last batch goes back from the window's loop,
 // as a drop's renames do, so that drops wait for it and a close is held.
-void RegisterUndo(ProcessShell& shell, const PlatformParts& parts, const std::shared_ptr<BatchUndo>& undo) {
+void RegisterUndo(ProcessShell& shell, const PlatformParts& parts, const std::shared_ptr<HintLine>& hint,
+                  const std::shared_ptr<BatchUndo>& undo) {
   shell.RegisterCommand(WindowCommand::UndoBatch, {
       .label = kUndoBatchItem,
       .state = [&shell, undo] {
         return undo->State(shell.ComponentText(kMainWindowId, kSuffixBoxId), shell.WorkQueuedOrRunning());
       },
-      .run = [&shell, &parts, undo] {
-        shell.DeliverLater(kDropTargetId, [&shell, &parts, undo] {
-          PacedWork work(shell, parts);
+      .run = [&shell, &parts, hint, undo] {
+        shell.DeliverLater(kDropTargetId, [&shell, &parts, hint, undo] {
+          PacedWork work(shell, parts, *hint, WorkKind::Undo);
           UndoLastBatch(undo->Record(), parts.rename, work.Pace());
         });
       },
@@ -74,20 +76,24 @@ void WireTool(ProcessShell& shell, const PlatformParts& parts) {
   shell.RegisterComponentType(ComponentType::Label, parts.label);
   shell.RegisterComponentType(ComponentType::EditBox, parts.editBox);
   shell.RegisterComponentType(ComponentType::DropTarget, parts.dropTarget);
+  // The line lives as long as the handlers and commands that hold it.
+  const auto hint = std::make_shared<HintLine>(shell);
+  const std::function<void()> takeStart = WireStartPaths(shell, hint, parts.start);
   shell.RegisterHandler(kAttachDropTargetHandler,
-                        [&shell](TextRef, std::span<const LeftOutItem>) {
+                        [&shell, takeStart](TextRef, std::span<const LeftOutItem>) {
     AttachDropTarget(shell);
     DescribeSuffixBox(shell);
+    takeStart();
   });
   const auto undo = std::make_shared<BatchUndo>();
-  shell.RegisterHandler(kRenameDroppedFilesHandler, [&shell, &parts, undo](TextRef list,
-                                                                           std::span<const LeftOutItem> leftOut) {
+  shell.RegisterHandler(kRenameDroppedFilesHandler, [&shell, &parts, hint, undo](TextRef list,
+                                                                                 std::span<const LeftOutItem> leftOut) {
     // The suffix as typed at this moment: each drop reads the box afresh.
     const Text suffix = shell.ComponentText(kMainWindowId, kSuffixBoxId);
-    PacedWork work(shell, parts);
+    PacedWork work(shell, parts, *hint, WorkKind::Rename);
     RenameDroppedFiles(list, {suffix, work.Pace(), &undo->Record()}, parts.rename, leftOut);
   });
-  RegisterUndo(shell, parts, undo);
+  RegisterUndo(shell, parts, hint, undo);
 }
 
 }  // namespace batch

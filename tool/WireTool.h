@@ -11,6 +11,7 @@
 #include "rename/RenameDroppedFiles.h"
 #include "shell/drop/DropTarget.h"
 #include "shell/process/ProcessShell.h"
+#include "shell/process/StartArguments.h"
 
 namespace batch {
 
@@ -18,11 +19,13 @@ namespace batch {
 using DropProgressFactory = std::function<std::unique_ptr<DropProgress>(NativeHandle window)>;
 
 // What a platform brings: its controls, what the renaming works through,
-// and where it can, the progress of a long batch.
+// where it can, the progress of a long batch, and what the program was
+// started with.
 struct PlatformParts {
   ComponentCreator label, editBox, dropTarget;
   RenamePorts rename;
-  DropProgressFactory progress = {};  // none: no progress shown
+  DropProgressFactory progress = {};  // none: only the hint line shows it
+  StartRequest start = {};
 };
 
 // The main window's Created handler: makes the main window the receiver of
@@ -35,9 +38,9 @@ void AttachDropTarget(ProcessShell& shell);
 FilePaste PasteIntoDropTarget(ProcessShell& shell);
 
 // Registers the platform's controls, AttachDropTarget, RenameDroppedFiles
-// with the edit box's live text as the suffix, read once per drop, and the
-// window's undo of the last drop or paste. `parts` must outlive the shell's
-// run.
+// with the edit box's live text as the suffix, read once per drop, the
+// window's undo of the last drop or paste, and the start's paths. `parts`
+// must outlive the shell's run.
 void WireTool(ProcessShell& shell, const PlatformParts& parts);
 
 }  // namespace batch

@@ -6,7 +6,6 @@
 #include <QStringList>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -15,6 +14,7 @@ namespace {
 
 struct Texts {
   const char* usage;
+  const char* unknown_option;  // the option
   // Why the window could not open, after the prefix; each %s is filled in
   // the order the names appear in the English text.
   const char* prefix;
@@ -26,11 +26,17 @@ struct Texts {
 };
 
 constexpr Texts kEnglish{
-    "Usage: batch-suffix [--help | --version]\n"
+    "Usage: batch-suffix [--suffix=SUFFIX] [--] [PATH...]\n"
+    "       batch-suffix --help | --version\n"
     "Opens a small window: type a new suffix into it, then drag files and\n"
     "folders onto it, or copy them and press Ctrl+V in it, and each of them\n"
-    "gets that suffix (with the box empty, a.txt becomes a.). Other arguments\n"
-    "are ignored. See batch-suffix(1).\n",
+    "gets that suffix (with the box empty, a.txt becomes a.).\n"
+    "PATHs given here wait in the window until you type a suffix and press\n"
+    "Enter; closing the window renames nothing. With --suffix=SUFFIX they get\n"
+    "that suffix as soon as the window shows, and Ctrl+Z takes them back.\n"
+    "Relative paths start from the current folder; after -- every argument\n"
+    "is a path. See batch-suffix(1).\n",
+    "batch-suffix: unknown option '%s' (see batch-suffix --help)\n",
     "batch-suffix: cannot open the window: ",
     "no display could be reached (is DISPLAY or WAYLAND_DISPLAY set?)",
     "the Qt platform plugin \"%s\" is not installed",
@@ -39,9 +45,14 @@ constexpr Texts kEnglish{
     "the display \"%s\" (%s) refused the connection"};
 
 constexpr Texts kChinese{
-    "用法：batch-suffix [--help | --version]\n"
+    "用法：batch-suffix [--suffix=后缀] [--] [路径...]\n"
+    "      batch-suffix --help | --version\n"
     "打开一个小窗口：在框中输入新的后缀，再把文件和文件夹拖入窗口，或者复制后在窗口中按 Ctrl+V，\n"
-    "它们就改为这个后缀（框为空时，a.txt 改为 a.）。其他参数一概忽略。详见 batch-suffix(1)。\n",
+    "它们就改为这个后缀（框为空时，a.txt 改为 a.）。\n"
+    "这里给出的路径在窗口中等待：输入后缀后按回车键即改名；关闭窗口则什么也不改。\n"
+    "给出 --suffix=后缀 时，窗口一出现就改为这个后缀，按 Ctrl+Z 可以撤销。\n"
+    "相对路径从当前文件夹算起；-- 之后的每个参数都是路径。详见 batch-suffix(1)。\n",
+    "batch-suffix：未知选项“%s”（参见 batch-suffix --help）\n",
     "batch-suffix：无法打开窗口：",
     "连接不到显示服务器（是否设置了 DISPLAY 或 WAYLAND_DISPLAY？）",
     "没有安装 Qt 平台插件“%s”",
@@ -112,16 +123,29 @@ std::string StartFailureLine(const StartFailure& cause) {
 
 }  // namespace
 
-std::optional<int> AnswerCommandLine(int argc, char** argv) {
-  for (int i = 1; i < argc; ++i) {
-    if (std::strcmp(argv[i], "--help") == 0) {
-      std::fputs(UserTexts().usage, stdout);
-      return 0;
-    }
-    if (std::strcmp(argv[i], "--version") == 0) {
-      std::printf("batch-suffix %s\n", BATCH_SUFFIX_VERSION);
-      return 0;
-    }
+std::span<const HostOption> QtOptions() {
+  // As QGuiApplication and QApplication take them, with one dash or two.
+  static constexpr HostOption kOptions[] = {
+      {"-platform", true}, {"--platform", true}, {"-platformpluginpath", true}, {"--platformpluginpath", true},
+      {"-platformtheme", true}, {"--platformtheme", true}, {"-plugin", true}, {"--plugin", true},
+      {"-qwindowgeometry", true}, {"--qwindowgeometry", true}, {"-qwindowicon", true}, {"--qwindowicon", true},
+      {"-qwindowtitle", true}, {"--qwindowtitle", true}, {"-display", true}, {"--display", true},
+      {"-name", true}, {"--name", true}, {"-style", true}, {"--style", true},
+      {"-stylesheet", true}, {"--stylesheet", true}, {"-session", true}, {"--session", true},
+      {"-reverse"}, {"--reverse"}, {"-nograb"}, {"--nograb"}, {"-dograb"}, {"--dograb"},
+      {"-widgetcount"}, {"--widgetcount"}, {"-sync"}, {"--sync"},
+  };
+  return kOptions;
+}
+
+std::optional<int> AnswerCommandLine(const StartArguments& start) {
+  switch (start.answer) {
+    case StartAnswer::OpenWindow: return std::nullopt;
+    case StartAnswer::Help: std::fputs(UserTexts().usage, stdout); return 0;
+    case StartAnswer::Version: std::printf("batch-suffix %s\n", BATCH_SUFFIX_VERSION); return 0;
+    case StartAnswer::UnknownOption:
+      std::fprintf(stderr, UserTexts().unknown_option, start.unknownOption.c_str());
+      return 2;
   }
   return std::nullopt;
 }

@@ -1,20 +1,25 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// What the Linux program answers before it has a window: --help and
-// --version, which need no display, and a one-line report when no display
-// can be reached, with its cause. Both speak the user's language where the program has it
-// (Chinese), English otherwise.
+// What the Linux program answers before it has a window: --help, --version
+// and an unknown option, which need no display, and a one-line report when
+// no display can be reached, with its cause. All speak the user's language
+// where the program has it (Chinese), English otherwise.
 
 #include <optional>
+#include <span>
 
+#include "shell/process/StartArguments.h"
 #include "shell/process/StartFailure.h"
 
 namespace batch {
 
+// Qt's own options, which the program hands on to Qt and to nothing else.
+std::span<const HostOption> QtOptions();
+
 // Prints the usage or the version to standard output and returns exit code
-// 0 when an argument is --help or --version; returns nothing when the
-// window should open. Every other argument is left to Qt or ignored.
-std::optional<int> AnswerCommandLine(int argc, char** argv);
+// 0 for --help or --version, or names an unknown option on standard error
+// and returns 2; returns nothing when the window should open.
+std::optional<int> AnswerCommandLine(const StartArguments& start);
 
 // Holds back what Qt reports while it looks for a display, from
 // construction until PassOn(). If Qt finds none (its report is fatal), the

@@ -10,14 +10,14 @@
 
 namespace batch {
 
-QtProgram::QtProgram(ProcessShell& shell)
+QtProgram::QtProgram(ProcessShell& shell, StartRequest start)
     : stopSignals_([&shell] {
         if (shell.WindowAlive(kMainWindowId))
           reinterpret_cast<QWidget*>(shell.WindowHandle(kMainWindowId))->close();
       }),
       parts_{CreateQtLabel, QtEditBoxes(PasteIntoDropTarget(shell)), QtDropTarget::Create,
              {files_, notice_, kPosixPaths, &stopSignals_},
-             [](NativeHandle) { return std::make_unique<QtDropProgress>(); }} {
+             [](NativeHandle) { return std::make_unique<QtDropProgress>(); }, std::move(start)} {
   WireTool(shell, parts_);
 }
 

@@ -13,7 +13,8 @@ namespace batch {
 
 class QtProgram {
  public:
-  explicit QtProgram(ProcessShell& shell);
+  // `start`: what the program was started with.
+  explicit QtProgram(ProcessShell& shell, StartRequest start = {});
   QtProgram(const QtProgram&) = delete;
   QtProgram& operator=(const QtProgram&) = delete;
 

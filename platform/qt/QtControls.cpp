@@ -17,6 +17,7 @@
 #include "platform/qt/QtDrop.h"
 #include "platform/qt/QtLook.h"
 #include "platform/qt/QtMainWindow.h"
+#include "shell/window/ByteLimit.h"
 
 namespace batch {
 namespace {
@@ -106,14 +107,31 @@ class FilePastingLineEdit final : public QLineEdit {
 
 class QtEditBox final : public QtControl {
  public:
-  QtEditBox(QLineEdit* edit, const ComponentEntry& entry) : QtControl(edit, entry), edit_(edit) {}
+  QtEditBox(QLineEdit* edit, const ComponentEntry& entry, int maxBytes)
+      : QtControl(edit, entry), edit_(edit), maxBytes_(maxBytes) {}
   Text LiveText() override { return Text::FromBytes(edit_->text().toLocal8Bit().toStdString()); }
+  // setText() passes the validator by, so the limit is kept here.
+  void SetLiveText(TextRef text) override {
+    const int room = maxBytes_ > 0 ? maxBytes_ : TextLength(text);
+    edit_->setText(QString::fromLocal8Bit(text.View().substr(0, BytesThatFit(text, room, CharRule::PlainBytes))));
+  }
   void SetAccessibleDescription(TextRef text) override {
     edit_->setAccessibleDescription(QString::fromLocal8Bit(text.View()));
   }
 
  private:
   QLineEdit* edit_;
+  const int maxBytes_;
+};
+
+// A label whose caption may change; QLabel tells screen readers itself.
+class QtLabel final : public QtControl {
+ public:
+  QtLabel(QLabel* label, const ComponentEntry& entry) : QtControl(label, entry), label_(label) {}
+  void SetCaption(TextRef caption) override { label_->setText(QString::fromLocal8Bit(caption.View())); }
+
+ private:
+  QLabel* label_;
 };
 
 }  // namespace
@@ -131,7 +149,7 @@ std::unique_ptr<Component> CreateQtLabel(const ComponentContext& context) {
   const bool wraps = settings.lines == LineBreaking::WordWrapFromTop;
   label->setWordWrap(wraps);
   label->setAlignment(HorizontalAlignment(settings.align) | (wraps ? Qt::AlignTop : Qt::AlignVCenter));
-  return std::make_unique<QtControl>(label, context.entry);
+  return std::make_unique<QtLabel>(label, context.entry);
 }
 
 namespace {
@@ -159,7 +177,7 @@ std::unique_ptr<Component> CreateQtEditBox(const ComponentContext& context, cons
       palette.setColor(QPalette::Inactive, QPalette::HighlightedText, palette.color(QPalette::Active, QPalette::Text));
     }
   });
-  return std::make_unique<QtEditBox>(edit, context.entry);
+  return std::make_unique<QtEditBox>(edit, context.entry, settings.maxBytes);
 }
 
 }  // namespace

@@ -140,8 +140,11 @@ bool QtMainWindow::HandleKey(const QKeyEvent& event) {
   // No control here claims a key for itself: the one edit box is single-line.
   const KeyPress press = KeyPressOf(event);
   const bool undoClaims = press.key == Key::Z && observer_.StateOf(description_.Id(), WindowCommand::UndoBatch).claimsKey;
-  const KeyOutcome outcome = WindowKeyOutcome(description_, press, false, FocusedControl(), undoClaims);
+  const bool waitingClaim = press.key == Key::Enter &&
+                            observer_.StateOf(description_.Id(), WindowCommand::RenameWaiting).claimsKey;
+  const KeyOutcome outcome = WindowKeyOutcome(description_, press, false, FocusedControl(), undoClaims, waitingClaim);
   if (outcome.undoBatch) observer_.RunCommand(description_.Id(), WindowCommand::UndoBatch);
+  if (outcome.renameWaiting) observer_.RunCommand(description_.Id(), WindowCommand::RenameWaiting);
   if (outcome.close) close();
   if (outcome.focus != 0) FocusControl(outcome.focus, Qt::TabFocusReason);
   return outcome.taken;

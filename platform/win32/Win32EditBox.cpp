@@ -121,6 +121,12 @@ HBRUSH Win32EditBox::Colours(HDC dc) const {
 
 Text Win32EditBox::LiveText() { return Text::FromBytes(NarrowText(BoxText(hwnd_), CP_ACP)); }
 
+void Win32EditBox::SetLiveText(TextRef text) {
+  const std::int32_t room = settings_.maxBytes > 0 ? settings_.maxBytes : TextLength(text);
+  const std::string fitting(text.View().substr(0, BytesThatFit(text, room, CharRule::CodePageLeadBytes)));
+  SetWindowTextA(hwnd_, fitting.c_str());
+}
+
 void Win32EditBox::SetAccessibleDescription(TextRef text) {
   IAccPropServices* services = nullptr;
   if (FAILED(CoCreateInstance(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER, IID_IAccPropServices,

@@ -27,6 +27,8 @@ class Win32EditBox final : public Component {
   void Hide() override { ShowWindow(hwnd_, SW_HIDE); }
   // Asks for the length first, then for the text.
   Text LiveText() override;
+  // In the ANSI code page, cut as a paste is.
+  void SetLiveText(TextRef text) override;
   // Where the system keeps notes for screen readers (Windows does; Wine 8
   // does not, and the box then simply has none).
   void SetAccessibleDescription(TextRef text) override;

@@ -70,6 +70,12 @@ LRESULT CALLBACK Win32Label::Proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM
   return DefSubclassProc(hwnd, message, wParam, lParam);
 }
 
+void Win32Label::SetCaption(TextRef caption) {
+  caption_ = OwnWideText(caption);
+  SetWindowTextW(hwnd_, caption_.c_str());
+  InvalidateRect(hwnd_, nullptr, FALSE);
+}
+
 void Win32Label::UseFontFor(UINT dpi) {
   HFONT scaled = CreateOwnWordsFont(ScaleForDpi(settings_.font, static_cast<std::int32_t>(dpi)));
   HFONT previous = std::exchange(font_, scaled);

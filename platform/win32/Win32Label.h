@@ -24,6 +24,9 @@ class Win32Label final : public Component {
   NativeHandle Handle() const override { return reinterpret_cast<NativeHandle>(hwnd_); }
   void Show() override { ShowWindow(hwnd_, SW_SHOWNA); }
   void Hide() override { ShowWindow(hwnd_, SW_HIDE); }
+  // The window text changes too: screen readers read it, and the system
+  // tells them of the change.
+  void SetCaption(TextRef caption) override;
 
  private:
   explicit Win32Label(const LabelSettings& settings);
@@ -34,7 +37,7 @@ class Win32Label final : public Component {
   void Paint();
 
   const LabelSettings settings_;  // a copy: it may outlive the description
-  const std::wstring caption_;
+  std::wstring caption_;
   HFONT font_ = nullptr;
   HWND hwnd_ = nullptr;
 };

@@ -4,6 +4,7 @@
 #include <olectl.h>
 
 #include "platform/win32/Win32Dpi.h"
+#include "platform/win32/Win32SendTo.h"
 #include "platform/win32/Win32UndoMenu.h"
 #include "platform/win32/Win32WideText.h"
 #include "shell/window/DpiScale.h"
@@ -79,6 +80,7 @@ std::unique_ptr<Win32MainWindow> Win32MainWindow::Create(const WindowDescription
   if (window->hwnd_ == nullptr) return nullptr;
   const char* undoLabel = observer.CommandLabel(WindowCommand::UndoBatch);
   if (settings.systemMenu && undoLabel != nullptr) AddUndoBatchItem(window->hwnd_, undoLabel);
+  if (settings.systemMenu) AddSendToItem(window->hwnd_);
 
   // The window's own DPI, should it have come up on a monitor of another.
   window->dpi_ = static_cast<std::int32_t>(WindowDpi(window->hwnd_));
@@ -164,8 +166,10 @@ bool Win32MainWindow::HandleKey(const MSG& message) {
       (SendMessageA(focus, WM_GETDLGCODE, message.wParam, reinterpret_cast<LPARAM>(&copy)) &
        (DLGC_WANTALLKEYS | DLGC_WANTMESSAGE)) != 0;
   const bool undoClaims = press.key == Key::Z && observer_.StateOf(id_, WindowCommand::UndoBatch).claimsKey;
-  const KeyOutcome outcome = WindowKeyOutcome(description_, press, claims, FocusedControl(), undoClaims);
+  const bool waitingClaim = press.key == Key::Enter && observer_.StateOf(id_, WindowCommand::RenameWaiting).claimsKey;
+  const KeyOutcome outcome = WindowKeyOutcome(description_, press, claims, FocusedControl(), undoClaims, waitingClaim);
   if (outcome.undoBatch) observer_.RunCommand(id_, WindowCommand::UndoBatch);
+  if (outcome.renameWaiting) observer_.RunCommand(id_, WindowCommand::RenameWaiting);
   if (outcome.close) SendMessageA(hwnd_, WM_SYSCOMMAND, SC_CLOSE, 0);
   if (outcome.focus != 0) FocusControl(outcome.focus);
   return outcome.taken;
@@ -236,11 +240,16 @@ LRESULT Win32MainWindow::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) 
     case WM_INITMENUPOPUP:
       if (HIWORD(lParam) != 0) {  // the system menu
         EnableUndoBatchItem(reinterpret_cast<HMENU>(wParam), observer_.StateOf(id_, WindowCommand::UndoBatch).enabled);
+        UpdateSendToItem(reinterpret_cast<HMENU>(wParam));
       }
       break;
     case WM_SYSCOMMAND:
       if (IsUndoBatchCommand(wParam)) {
         observer_.RunCommand(id_, WindowCommand::UndoBatch);
+        return 0;
+      }
+      if (IsSendToCommand(wParam)) {
+        ToggleSendToShortcut();
         return 0;
       }
       break;

@@ -30,6 +30,12 @@ class Component {
   // What a screen reader says of the control beyond its name, where the
   // platform lets a program say it.
   virtual void SetAccessibleDescription(TextRef) {}
+  // Shows another caption, in the program's own words; screen readers hear
+  // of the change.
+  virtual void SetCaption(TextRef) {}
+  // Puts text in as the user would by typing or pasting it, held to the
+  // control's own limit; in the platform's encoding, as LiveText.
+  virtual void SetLiveText(TextRef) {}
 };
 
 // How a component raises one of its events. The argument belongs to the
@@ -67,7 +73,8 @@ class NativeWindow {
 // The window's own commands, beside its controls' own: a key and a menu item
 // of the window reach them.
 enum class WindowCommand {
-  UndoBatch,  // take the last drop or paste back (Ctrl+Z)
+  UndoBatch,      // take the last drop or paste back (Ctrl+Z)
+  RenameWaiting,  // rename the paths the program was started with (Enter)
 };
 
 struct CommandState {

@@ -5,9 +5,12 @@
 
 namespace batch {
 
-KeyAction WindowKeyAction(KeyPress press, bool focusedClaims, bool escCloses, bool undoClaimsCtrlZ) {
+KeyAction WindowKeyAction(KeyPress press, bool focusedClaims, bool escCloses, bool undoClaimsCtrlZ,
+                          bool waitingClaimEnter) {
   const bool ctrlZ = press.key == Key::Z && press.ctrl && !press.shift && !press.alt;
   if (ctrlZ && undoClaimsCtrlZ) return KeyAction::UndoBatch;
+  const bool plainEnter = press.key == Key::Enter && !press.ctrl && !press.shift && !press.alt;
+  if (plainEnter && waitingClaimEnter) return KeyAction::RenameWaiting;
   const bool modifiers = press.ctrl || press.alt;
   if (modifiers) return KeyAction::PassOn;
   if (press.key == Key::Tab) return press.shift ? KeyAction::FocusPrevious : KeyAction::FocusNext;
@@ -21,14 +24,15 @@ KeyAction WindowKeyAction(KeyPress press, bool focusedClaims, bool escCloses, bo
 }
 
 KeyOutcome WindowKeyOutcome(const WindowDescription& window, KeyPress press, bool focusedClaims,
-                            ComponentId focused, bool undoClaimsCtrlZ) {
-  switch (WindowKeyAction(press, focusedClaims, window.Settings().escCloses, undoClaimsCtrlZ)) {
+                            ComponentId focused, bool undoClaimsCtrlZ, bool waitingClaimEnter) {
+  switch (WindowKeyAction(press, focusedClaims, window.Settings().escCloses, undoClaimsCtrlZ, waitingClaimEnter)) {
     case KeyAction::PassOn: return {};
     case KeyAction::CloseWindow: return {.taken = true, .close = true};
     case KeyAction::FocusNext: return {.taken = true, .focus = NextFocus(window, focused, true)};
     case KeyAction::FocusPrevious: return {.taken = true, .focus = NextFocus(window, focused, false)};
     case KeyAction::Swallow: return {.taken = true};
     case KeyAction::UndoBatch: return {.taken = true, .undoBatch = true};
+    case KeyAction::RenameWaiting: return {.taken = true, .renameWaiting = true};
   }
   return {};
 }

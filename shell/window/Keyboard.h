@@ -23,13 +23,16 @@ enum class KeyAction {
   FocusPrevious,
   Swallow,        // nothing happens, and the control never sees it
   UndoBatch,      // the window's undo of the last drop or paste
+  RenameWaiting,  // the paths the program was started with are renamed
 };
 
 // focusedClaims: whether the focused control wants this key for itself (a
 // multi-line edit box wants Enter, for instance). escCloses: the window's
 // own setting; without it Esc goes on to the control. undoClaimsCtrlZ: the
 // window's undo takes Ctrl+Z before the control's own undo of typing does.
-KeyAction WindowKeyAction(KeyPress press, bool focusedClaims, bool escCloses, bool undoClaimsCtrlZ = false);
+// waitingClaimEnter: paths wait for Enter to be renamed.
+KeyAction WindowKeyAction(KeyPress press, bool focusedClaims, bool escCloses, bool undoClaimsCtrlZ = false,
+                          bool waitingClaimEnter = false);
 
 // What a window does about a key press. Both platforms' windows carry it out
 // as it stands, so the window's keys are the same everywhere.
@@ -38,11 +41,12 @@ struct KeyOutcome {
   bool close = false;     // the window closes as its close button closes it
   ComponentId focus = 0;  // the control that gets the focus; 0: it stays
   bool undoBatch = false; // the window's undo runs
+  bool renameWaiting = false;  // the waiting paths are renamed
 };
 
 // `focused`: the control that has the focus now, 0 for none.
 KeyOutcome WindowKeyOutcome(const WindowDescription& window, KeyPress press, bool focusedClaims,
-                            ComponentId focused, bool undoClaimsCtrlZ = false);
+                            ComponentId focused, bool undoClaimsCtrlZ = false, bool waitingClaimEnter = false);
 
 // The controls that take the focus (visible, enabled, flagged, and of a type
 // that can show), in tab order; equal tab orders keep the stored order.

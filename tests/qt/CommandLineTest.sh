@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # The real Linux program's command line, where no display is: --help and
-# --version answer on standard output with exit code 0, and without a
+# --version answer on standard output with exit code 0, an unknown option
+# is named on standard error with exit code 2, and without a
 # display the program ends with exit code 1 and one line on standard error
 # that names the cause, in Chinese for a Chinese user, in English otherwise.
 # Never an abort.
@@ -42,12 +43,22 @@ err() { cat "$work/err"; }
 run version 0 LANG=C.UTF-8 -- --version &&
   { expect version stdout "$(out)" "batch-suffix $version"; expect version stderr "$(err)" ""; }
 run help 0 LANG=C.UTF-8 -- a.txt --help &&
-  { expect help "the first line" "$(out | head -1)" "Usage: batch-suffix [--help | --version]"
+  { expect help "the first line" "$(out | head -1)" "Usage: batch-suffix [--suffix=SUFFIX] [--] [PATH...]"
     expect help "pasting and the empty suffix" "$(out | grep -o -e 'press Ctrl+V' -e 'a.txt becomes a\.' | tr '\n' ' ')" \
       "press Ctrl+V a.txt becomes a. "
     expect help stderr "$(err)" ""; }
 run help_in_chinese 0 LANG=zh_CN.UTF-8 -- --help &&
-  expect help_in_chinese "the first line" "$(out | head -1)" "用法：batch-suffix [--help | --version]"
+  expect help_in_chinese "the first line" "$(out | head -1)" "用法：batch-suffix [--suffix=后缀] [--] [路径...]"
+
+# An option it does not know: one line, no window tried, whatever follows.
+while IFS='|' read -r name environment arguments line; do
+  # shellcheck disable=SC2086 # the environment and the arguments are lists of words
+  run "$name" 2 $environment -- $arguments &&
+    { expect "$name" stderr "$(err)" "$line"; expect "$name" stdout "$(out)" ""; }
+done <<EOF_CASES
+unknown_option|LANG=C.UTF-8|a.txt -x --help|batch-suffix: unknown option '-x' (see batch-suffix --help)
+unknown_option_chinese|LANG=zh_CN.UTF-8|--suffix png|batch-suffix：未知选项“--suffix”（参见 batch-suffix --help）
+EOF_CASES
 
 english="batch-suffix: cannot open the window: no display could be reached (is DISPLAY or WAYLAND_DISPLAY set?)"
 chinese="batch-suffix：无法打开窗口：连接不到显示服务器（是否设置了 DISPLAY 或 WAYLAND_DISPLAY？）"
@@ -68,6 +79,7 @@ wayland_session_default|LANG=C.UTF-8 XDG_SESSION_TYPE=wayland|a.txt|$prefix noth
 wayland_not_there_chinese|LANG=zh_CN.UTF-8 QT_QPA_PLATFORM=wayland;xcb|a.txt|batch-suffix：无法打开窗口：显示服务器“wayland-0”（wayland）没有应答
 plugin_unknown|LANG=C.UTF-8 QT_QPA_PLATFORM=nosuchplatform|a.txt|$prefix the Qt platform plugin "nosuchplatform" is not installed
 plugin_asked_by_argument|LANG=C.UTF-8 DISPLAY=:4242|-platform nosuchplatform|$prefix the Qt platform plugin "nosuchplatform" is not installed
+options_ended|LANG=C.UTF-8|--suffix=png -- -x --help -platform|$english
 EOF_CASES
 
 [ "$failures" -eq 0 ] && echo "all command-line cases pass"

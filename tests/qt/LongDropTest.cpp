@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 // The real window while a long drop runs, on an X display and a session bus
 // of its own: it keeps painting, the launcher hears how far the drop is,
-// nothing that the user or another program does meanwhile is taken in, and
-// a close asked for meanwhile waits until the drop and its box are done.
+// nothing that the user or another program does meanwhile is taken in, a
+// close asked for meanwhile waits until the drop and its box are done, and
+// the line under the suffix box counts the renames.
 
 #include <gtest/gtest.h>
 
@@ -10,10 +11,12 @@
 #include <QCoreApplication>
 #include <QDropEvent>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QMimeData>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTest>
+#include <QTimer>
 #include <QUrl>
 #include <QtGui/qguiapplication_platform.h>
 #include <xcb/xcb.h>
@@ -143,6 +146,48 @@ TEST_F(LongDrop, PaintsAndReportsButTakesNothingIn) {
   EXPECT_TRUE(heard.contains("application://batch-suffix-test.desktop"));
   EXPECT_TRUE(heard.contains(QRegularExpression(R"("progress-visible"\s+variant\s+boolean true)")));
   EXPECT_TRUE(heard.contains(QRegularExpression(R"("progress-visible"\s+variant\s+boolean false)")));
+}
+
+// 100,000 files dropped through the program's own handler: while they are
+// renamed the line under the box counts them, then says its own words again.
+// Set BATCH_SUFFIX_SHOTS to a folder to keep a picture of the counting window.
+TEST_F(LongDrop, TheLineUnderTheBoxCountsTheRenames) {
+  constexpr int kFiles = 100000;
+  TempFolder folder;
+  std::string list;
+  for (int i = 0; i < kFiles; ++i) {
+    const std::string name = "f" + std::to_string(i) + ".txt";
+    folder.MakeFile(name);
+    list += folder.Path(name) + "\r\n";
+  }
+  SuffixBox().setText("png");
+  QLabel* line = nullptr;
+  for (QLabel* label : Window().findChildren<QLabel*>()) {
+    if (label->text() == QString::fromUtf8(kHintCaption)) line = label;
+  }
+  ASSERT_NE(line, nullptr);
+
+  // What the line says, looked at from the window's loop while the drop
+  // lets it paint.
+  QStringList said;
+  QTimer watch;
+  QObject::connect(&watch, &QTimer::timeout, [&] {
+    if (!said.isEmpty() && said.back() == line->text()) return;
+    said << line->text();
+    const QByteArray shots = qgetenv("BATCH_SUFFIX_SHOTS");
+    if (!shots.isEmpty() && said.size() == 2) Window().grab().save(QString::fromLocal8Bit(shots) + "/counting-linux.png");
+  });
+  watch.start(20);
+  BoxAnswerer boxes;
+  shell_.DeliverEvent(kDropTargetId, kGotFileEvent, list.c_str(), {});
+  watch.stop();
+
+  std::printf("the line said: %s\n", qPrintable(said.join(" | ")));
+  const QRegularExpression counting(QStringLiteral("^正在改名：[0-9,]+ / 100,000$"));
+  EXPECT_FALSE(said.filter(counting).isEmpty());
+  EXPECT_EQ(line->text(), QString::fromUtf8(kHintCaption));
+  EXPECT_TRUE(folder.Exists("f0.png") && folder.Exists("f99999.png"));
+  ASSERT_EQ(boxes.seen.size(), 1u);
 }
 
 }  // namespace

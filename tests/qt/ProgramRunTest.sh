@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # The real Linux program as a process: started from another folder with a
-# file path for an argument, it shows its window on an X display, leaves the
-# file alone, and Esc ends it with exit code 0.
+# file path for an argument, it shows its window on an X display, the path
+# waits and Esc ends it with exit code 0, the file left alone.
 #   ProgramRunTest.sh PROGRAM
 set -euo pipefail
 program=$1
@@ -16,7 +16,7 @@ export XDG_RUNTIME_DIR=$work/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 
 cd "$work"
-QT_QPA_PLATFORM=xcb "$program" "$work/a.txt" --ignored &
+QT_QPA_PLATFORM=xcb "$program" "$work/a.txt" &
 pid=$!
 window=$(timeout 30 xdotool search --sync --onlyvisible --name '批量修改文件后缀' | head -1)
 eval "$(xdotool getwindowgeometry --shell "$window")"
@@ -31,5 +31,5 @@ timeout 30 tail --pid="$pid" -f /dev/null || { echo "still running after Esc" >&
 wait "$pid" || status=$?
 echo "exit code $status"
 [ "$status" -eq 0 ]
-# The argument renamed nothing.
+# The waiting path renamed nothing.
 [ "$(ls "$work" | tr '\n' ' ')" = "a.txt runtime " ]

@@ -1,6 +1,8 @@
 # SPDX-License-Identifier: MIT
 """Prints the text of the program's box "信息：" as a screen reader reads it
-(the names of its labels, through AT-SPI). Exits 1 when no box is up."""
+(the names of its labels, through AT-SPI), or with a title as argument, the
+labels of the program's window of that title, one a line. Exits 1 when no
+such window is up."""
 import sys
 
 import pyatspi
@@ -16,7 +18,7 @@ def texts(node):
 
 for app in pyatspi.Registry.getDesktop(0):
     for window in app or []:
-        if window is not None and window.name == "信息：":
+        if window is not None and window.name == (sys.argv[1] if len(sys.argv) > 1 else "信息："):
             print("\n".join(texts(window)))
             sys.exit(0)
 sys.exit(1)

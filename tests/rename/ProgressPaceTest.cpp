@@ -54,28 +54,40 @@ TEST(ProgressPace, QuietForHalfASecondThenAtMostEveryTenth) {
   }
 }
 
-TEST(ProgressPace, ARealDropReportsHowMuchOfItsListIsDoneThenClearsBeforeTheBox) {
-  testing::TempFolder folder;
-  std::string list;
-  for (const char* name : {"a.txt", "b.txt", "c.txt"}) {
-    folder.MakeFile(name);
-    list += folder.Path(name) + "\r\n";
+// Counted in paths, as the line under the box shows them: a last path
+// without a line break counts in the total, a few stray bytes do not.
+TEST(ProgressPace, ARealDropReportsHowManyOfItsPathsAreDoneThenClearsBeforeTheBox) {
+  const struct {
+    const char* what;
+    const char* end;  // after the third path
+    std::vector<std::string> reports;
+  } cases[] = {
+      {"every path ends in a line break", "\r\n", {"update 1/3", "update 2/3", "update 3/3"}},
+      {"the last does not", "", {"update 1/3", "update 2/3"}},
+      {"four stray bytes follow", "\r\nabcd", {"update 1/3", "update 2/3", "update 3/3"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    testing::TempFolder folder;
+    std::string list;
+    for (const char* name : {"a.txt", "b.txt", "c.txt"}) {
+      folder.MakeFile(name);
+      list += (list.empty() ? "" : "\r\n") + folder.Path(name);
+    }
+    list += c.end;
+    RecordedProgress platform;
+    // A second passes with every look at the clock: every path is reported.
+    ProgressPace pace(platform, [&] { return platform.now += std::chrono::seconds(1); });
+    NativeFileSystem files;
+    const Text suffix = Text::FromBytes("png");
+    testing::RecordedNotices box(platform.log);  // the box among the reports
+    RenameDroppedFiles(list.c_str(), {suffix, &pace}, {files, box, kNativePaths});
+
+    std::vector<std::string> expected = c.reports;
+    expected.insert(expected.end(), {"clear", "改名完毕！"});
+    EXPECT_EQ(platform.log, expected);
+    EXPECT_TRUE(folder.Exists("c.png"));
   }
-  const std::int64_t line = static_cast<std::int64_t>(folder.Path("a.txt").size()) + 2;
-  const std::string total = std::to_string(3 * line);
-
-  RecordedProgress platform;
-  // A second passes with every look at the clock: every path is reported.
-  ProgressPace pace(platform, [&] { return platform.now += std::chrono::seconds(1); });
-  NativeFileSystem files;
-  const Text suffix = Text::FromBytes("png");
-  testing::RecordedNotices box(platform.log);  // the box among the reports
-  RenameDroppedFiles(list.c_str(), {suffix, &pace}, {files, box, kNativePaths});
-
-  EXPECT_EQ(platform.log, (std::vector<std::string>{"update " + std::to_string(line) + "/" + total,
-                                                    "update " + std::to_string(2 * line) + "/" + total,
-                                                    "update " + total + "/" + total, "clear", "改名完毕！"}));
-  EXPECT_TRUE(folder.Exists("c.png"));
 }
 
 }  // namespace

@@ -125,6 +125,8 @@ class FakeControl final : public Component {
   void Show() override { Log("Show"); }
   void Hide() override { Log("Hide"); }
   Text LiveText() override { return Text::FromBytes("png"); }
+  void SetCaption(TextRef caption) override { log_.push_back("Caption " + std::string(caption.View())); }
+  void SetLiveText(TextRef text) override { log_.push_back("LiveText " + std::string(text.View())); }
 
  private:
   void Log(const char* what) {

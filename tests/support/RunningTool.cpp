@@ -133,12 +133,12 @@ bool PutTextOnClipboard(const std::string& text) {
 }
 
 RunningTool::RunningTool(const std::string& program, const StartOptions& options) {
-  STARTUPINFOA startup{};
+  STARTUPINFOW startup{};
   startup.cb = sizeof startup;
-  std::string commandLine = "\"" + program + "\" " + options.arguments;
-  if (!CreateProcessA(program.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                      options.folder.empty() ? nullptr : options.folder.c_str(), &startup,
-                      &process_))
+  const std::wstring programPath = WideOfAnsi(program), folder = WideOfAnsi(options.folder);
+  std::wstring commandLine = L"\"" + programPath + L"\" " + WideOfAnsi(options.arguments) + options.wideArguments;
+  if (!CreateProcessW(programPath.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                      folder.empty() ? nullptr : folder.c_str(), &startup, &process_))
     throw std::runtime_error("cannot start " + program + ": error " + std::to_string(GetLastError()));
   if (options.waitForWindow && !WaitUntilReady()) {
     End();

@@ -12,9 +12,10 @@
 namespace batch::testing {
 
 struct StartOptions {
-  std::string arguments;
+  std::string arguments;       // in the driver's code page
   std::string folder;          // the working folder; empty: the driver's
   bool waitForWindow = true;   // false for programs that never show it
+  std::wstring wideArguments;  // after `arguments`, any text
 };
 
 class RunningTool {

@@ -2,8 +2,8 @@
 // batch-suffix.exe during a drop of many files under Wine, watched from
 // another process as the desktop sees it: the system's liveness check gets
 // its answer, a window moved away leaves the tool's window painted again,
-// what the user types meanwhile is not taken in, and a close waits for the
-// drop and its box.
+// what the user types meanwhile is not taken in, the line under the suffix
+// box counts the renames, and a close waits for the drop and its box.
 
 #include <gtest/gtest.h>
 #include <windows.h>
@@ -100,6 +100,15 @@ TEST(LongDrop, TheWindowAnswersAndPaintsButTakesNoInput) {
   std::thread source = DragOntoTool(tool, paths);
   ASSERT_TRUE(WaitUntil([&] { return folder.Exists(FileName(0, "png")); })) << "the renames never began";
 
+  // The line under the suffix box counts, read as a screen reader reads it.
+  const HWND line = FindWindowExA(tool.Window(), label, "Static", nullptr);
+  std::string counting;
+  EXPECT_TRUE(WaitUntil([&] {
+    counting = WindowText(line);
+    return counting.starts_with("正在改名：") && counting.ends_with(" / 6,000");
+  })) << counting;
+  std::printf("the line says: %s\n", counting.c_str());
+
   // A message sent from outside is answered, within a wait that outlasts the
   // quiet start of the progress.
   DWORD_PTR answer = 0;
@@ -145,6 +154,7 @@ TEST(LongDrop, TheWindowAnswersAndPaintsButTakesNoInput) {
   tool.DismissBox(kNoticeCaption);
   source.join();
   EXPECT_TRUE(folder.Exists(FileName(kFiles - 1, "png")));
+  EXPECT_EQ(WindowText(line), "把文件框选后拖入本窗口，即可修改为上面的后缀。");
 }
 
 TEST(LongDrop, ACloseDuringTheDropWaitsForItAndItsBoxThenEndsWithZero) {

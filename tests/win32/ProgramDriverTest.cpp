@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: MIT
 // batch-suffix.exe driven from outside, as a user's desktop would: started
-// with arguments from another folder, its window found by caption, looked at,
-// typed into and closed; and two test builds that must end in the fatal box.
+// from another folder, its window found by caption, looked at, typed into
+// and closed; started with paths, which wait for Enter or are renamed at once
+// with --suffix; and two test builds that must end in the fatal box.
 
 #include <gtest/gtest.h>
 #include <windows.h>
+#include <shlobj.h>
+#include <shobjidl.h>
 
 #include <string>
 #include <string_view>
@@ -76,8 +79,8 @@ KeyStrokes WithKey(WORD modifier, WORD key) {
   return {{modifier, true}, {key, true}, {key, false}, {modifier, false}};
 }
 
-// The program started with arguments from a folder of its own; each test
-// ends it with Esc and expects exit code 0.
+// The program started from a folder of its own; each test ends it with Esc
+// and expects exit code 0.
 class MainWindowTest : public ::testing::Test {
  protected:
   void TearDown() override {
@@ -85,8 +88,7 @@ class MainWindowTest : public ::testing::Test {
     EXPECT_EQ(tool.WaitForExit(), 0u);
   }
   StartFolder folder;
-  RunningTool tool{ProgramPath(BATCH_SUFFIX_EXE),
-                   {"a.txt \"" + folder.File() + "\" /x", folder.Root()}};
+  RunningTool tool{ProgramPath(BATCH_SUFFIX_EXE), {"", folder.Root()}};
   HWND window = tool.Window();
   HWND edit = tool.Control("Edit");
 };
@@ -132,9 +134,6 @@ TEST_F(MainWindowTest, ShowsTheDescribedWindowCentredWithFocusInTheSuffixBox) {
   EXPECT_EQ(editStyle & (ES_NOHIDESEL | ES_MULTILINE | ES_READONLY | ES_PASSWORD), 0);
   EXPECT_NE(GetWindowLongA(edit, GWL_EXSTYLE) & WS_EX_CLIENTEDGE, 0);
   EXPECT_EQ(FocusOf(window, edit), edit);
-
-  // The arguments named a file: it is left as it was.
-  EXPECT_NE(GetFileAttributesA(folder.File().c_str()), INVALID_FILE_ATTRIBUTES);
 }
 
 TEST_F(MainWindowTest, WorksInItsOwnFolderWhereverItWasStarted) {
@@ -222,6 +221,162 @@ TEST_F(MainWindowTest, FocusComesBackToTheSuffixBoxWhenTheWindowIsActivatedAgain
   SetForegroundWindow(window);
   EXPECT_EQ(FocusOf(window, edit), edit);
   EXPECT_EQ(second.Close(), 0u);
+}
+
+std::wstring SendToShortcut() {
+  PWSTR folder = nullptr;
+  std::wstring path;
+  if (SUCCEEDED(SHGetKnownFolderPath(FOLDERID_SendTo, KF_FLAG_CREATE, nullptr, &folder))) {
+    path = std::wstring(folder) + L"\\批量修改文件后缀.lnk";
+  }
+  CoTaskMemFree(folder);
+  return path;
+}
+
+// Where a shortcut points, as the shell reads it.
+std::wstring ShortcutTarget(const std::wstring& shortcut) {
+  std::wstring target(MAX_PATH, L'\0');
+  IShellLinkW* link = nullptr;
+  IPersistFile* file = nullptr;
+  CoInitialize(nullptr);
+  if (SUCCEEDED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW,
+                                 reinterpret_cast<void**>(&link))) &&
+      SUCCEEDED(link->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(&file))) &&
+      SUCCEEDED(file->Load(shortcut.c_str(), STGM_READ)) &&
+      SUCCEEDED(link->GetPath(target.data(), MAX_PATH, nullptr, SLGP_RAWPATH))) {
+    target.resize(wcslen(target.c_str()));
+  } else {
+    target.clear();
+  }
+  if (file != nullptr) file->Release();
+  if (link != nullptr) link->Release();
+  CoUninitialize();
+  return target;
+}
+
+bool MenuOpen() {
+  HWND menu = FindWindowA("#32768", nullptr);
+  return menu != nullptr && IsWindowVisible(menu);
+}
+
+// The system menu opened with Alt+Space, and its item chosen by its key.
+void ChooseFromSystemMenu(HWND window, WORD key) {
+  Press(window, {{VK_MENU, true}, {VK_SPACE, true}, {VK_SPACE, false}, {VK_MENU, false}});
+  ASSERT_TRUE(WaitUntil(MenuOpen)) << "the system menu never opened";
+  Press(window, Tap(key));
+  ASSERT_TRUE(WaitUntil([] { return !MenuOpen(); }));
+}
+
+// The system menu's Send To item makes a shortcut to this .exe in the
+// user's Send To folder, and the same item then takes it out.
+TEST_F(MainWindowTest, TheSendToItemMakesTheShortcutThenRemovesIt) {
+  const std::wstring shortcut = SendToShortcut();
+  ASSERT_FALSE(shortcut.empty());
+  DeleteFileW(shortcut.c_str());
+  wchar_t program[MAX_PATH];
+  GetFullPathNameW(WideOfAnsi(ProgramPath(BATCH_SUFFIX_EXE)).c_str(), MAX_PATH, program, nullptr);
+
+  ChooseFromSystemMenu(window, 'T');
+  ASSERT_TRUE(WaitUntil([&] { return GetFileAttributesW(shortcut.c_str()) != INVALID_FILE_ATTRIBUTES; }))
+      << "no shortcut in the Send To folder";
+  EXPECT_EQ(CompareStringOrdinal(ShortcutTarget(shortcut).c_str(), -1, program, -1, TRUE), CSTR_EQUAL);
+
+  ChooseFromSystemMenu(window, 'T');
+  EXPECT_TRUE(WaitUntil([&] { return GetFileAttributesW(shortcut.c_str()) == INVALID_FILE_ATTRIBUTES; }))
+      << "the shortcut stayed";
+}
+
+// Files of every kind of name, in a folder to start the program from.
+struct NamedFiles : TempFolder {
+  static constexpr const wchar_t* kNames[] = {L"a b.txt", L"中文.txt", L"\U0001F600.txt", L"-x.txt"};
+  NamedFiles() {
+    for (const wchar_t* name : kNames) CloseHandle(CreateFileW(Wide(name).c_str(), GENERIC_WRITE, 0, nullptr,
+                                                                CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
+  }
+  std::wstring Wide(const std::wstring& name) const { return WideOfAnsi(Root()) + L"\\" + name; }
+  // Which of the names, each with this suffix in place of .txt, are there.
+  std::vector<bool> Have(const wchar_t* suffix) const {
+    std::vector<bool> have;
+    for (std::wstring name : kNames) {
+      name.replace(name.rfind(L".txt"), 4, suffix);
+      have.push_back(GetFileAttributesW(Wide(name).c_str()) != INVALID_FILE_ATTRIBUTES);
+    }
+    return have;
+  }
+};
+
+HWND HintLine(const RunningTool& tool) {
+  HWND label = FindWindowExA(tool.Window(), nullptr, "Static", nullptr);
+  return FindWindowExA(tool.Window(), label, "Static", nullptr);
+}
+
+void AnswerBox(const RunningTool& tool, const char* expected) {
+  const std::optional<std::string> text = tool.WaitForBox("信息：");
+  ASSERT_TRUE(text.has_value());
+  EXPECT_NE(text->find(expected), std::string::npos) << *text;
+  tool.DismissBox("信息：");
+  WaitUntil([&] { return !tool.BoxShown("信息："); });
+}
+
+// Started as a drop onto the .exe starts it: relative paths from the folder
+// it was started in, a path after -- that starts with a dash. They wait;
+// Enter typed after the suffix renames them, and Ctrl+Z takes them back.
+TEST(StartPaths, WaitForEnterAndGoBackWithCtrlZ) {
+  NamedFiles files;
+  RunningTool tool(ProgramPath(BATCH_SUFFIX_EXE),
+                   {.folder = files.Root(),
+                    .wideArguments = L"\"a b.txt\" \"" + files.Wide(L"中文.txt") + L"\" \U0001F600.txt -- -x.txt"});
+  const std::string waiting = "已收到 4 个文件，输入新后缀后按回车键改名。";
+  EXPECT_TRUE(WaitUntil([&] { return WindowText(HintLine(tool)) == waiting; })) << WindowText(HintLine(tool));
+  KeyStrokes keys = Tap('P');
+  for (const KeyStrokes& more : {Tap('N'), Tap('G'), Tap(VK_RETURN)}) keys.insert(keys.end(), more.begin(), more.end());
+  Press(tool.Window(), keys);
+  AnswerBox(tool, "改名完毕！");
+  EXPECT_EQ(files.Have(L".png"), std::vector<bool>(4, true));
+  EXPECT_EQ(WindowText(HintLine(tool)), "把文件框选后拖入本窗口，即可修改为上面的后缀。");
+  Press(tool.Window(), WithKey(VK_CONTROL, 'Z'));
+  AnswerBox(tool, "撤销完毕！");
+  EXPECT_EQ(files.Have(L".txt"), std::vector<bool>(4, true));
+  EXPECT_EQ(tool.Close(), 0u);
+}
+
+TEST(StartPaths, EscRenamesNothing) {
+  NamedFiles files;
+  RunningTool tool(ProgramPath(BATCH_SUFFIX_EXE), {.arguments = "\"a b.txt\"", .folder = files.Root()});
+  EXPECT_TRUE(WaitUntil([&] { return WindowText(HintLine(tool)).starts_with("已收到 1 个文件"); }));
+  tool.TypeIntoEditBox("png");
+  Press(tool.Window(), Tap(VK_ESCAPE));
+  EXPECT_EQ(tool.WaitForExit(), 0u);
+  EXPECT_EQ(files.Have(L".txt"), std::vector<bool>(4, true));
+}
+
+// With --suffix the paths are renamed without a key; the missing one is
+// named in the box, and the window stays for Ctrl+Z.
+TEST(StartPaths, ASuffixRenamesAtOnceAndTheWindowStays) {
+  NamedFiles files;
+  RunningTool tool(ProgramPath(BATCH_SUFFIX_EXE),
+                   {.arguments = "--suffix=png \"a b.txt\" missing.txt", .folder = files.Root()});
+  AnswerBox(tool, "missing.txt");
+  EXPECT_EQ(files.Have(L".png"), (std::vector<bool>{true, false, false, false}));
+  EXPECT_TRUE(IsWindowVisible(tool.Window()));
+  EXPECT_EQ(tool.EditBoxText(), "png");
+  Press(tool.Window(), WithKey(VK_CONTROL, 'Z'));
+  AnswerBox(tool, "撤销完毕！");
+  EXPECT_EQ(files.Have(L".txt"), std::vector<bool>(4, true));
+  EXPECT_EQ(tool.Close(), 0u);
+}
+
+TEST(StartPaths, AnUnknownOptionShowsTheUsageAndEndsWithTwo) {
+  NamedFiles files;
+  RunningTool tool(ProgramPath(BATCH_SUFFIX_EXE), {.arguments = "-x \"a b.txt\"", .folder = files.Root(),
+                                                    .waitForWindow = false});
+  const std::optional<std::string> text = tool.WaitForBox("信息：");
+  ASSERT_TRUE(text.has_value());
+  EXPECT_TRUE(text->starts_with("未知选项：-x\r\n\r\n用法：batch-suffix.exe [--suffix=后缀]")) << *text;
+  EXPECT_EQ(FindWindowA(nullptr, kCaption.c_str()), nullptr);
+  tool.DismissBox("信息：");
+  EXPECT_EQ(tool.WaitForExit(), 2u);
+  EXPECT_EQ(files.Have(L".txt"), std::vector<bool>(4, true));
 }
 
 TEST(FatalStart, ShowsTheErrorBoxThenEndsWithMinusOne) {

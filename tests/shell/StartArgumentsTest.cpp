@@ -1,0 +1,63 @@
+// SPDX-License-Identifier: MIT
+// The command line as the program reads it on every platform, and the
+// paths as a Linux start makes them full.
+
+#include "shell/process/StartArguments.h"
+
+#include <gtest/gtest.h>
+
+namespace batch {
+namespace {
+
+using Strings = std::vector<std::string>;
+
+TEST(StartArguments, OptionsPathsAndTheEndOfOptions) {
+  constexpr HostOption kHost[] = {{"-platform", true}, {"-reverse"}};
+  const struct {
+    const char* what;
+    Strings arguments;
+    StartAnswer answer;
+    std::optional<std::string> suffix;
+    Strings paths, host;
+    std::string unknown = {};
+  } cases[] = {
+      {"nothing", {}, StartAnswer::OpenWindow, {}, {}, {}},
+      {"paths wait", {"a.txt", "/b c"}, StartAnswer::OpenWindow, {}, {"a.txt", "/b c"}, {}},
+      {"a suffix, the last counts", {"--suffix=jpg", "a", "--suffix=png"}, StartAnswer::OpenWindow, "png", {"a"}, {}},
+      {"an empty suffix", {"--suffix=", "a"}, StartAnswer::OpenWindow, "", {"a"}, {}},
+      {"-- ends the options", {"--", "-x.txt", "--help", "--suffix=png"}, StartAnswer::OpenWindow, {},
+       {"-x.txt", "--help", "--suffix=png"}, {}},
+      {"a lone dash is a path", {"-"}, StartAnswer::OpenWindow, {}, {"-"}, {}},
+      {"the host's options go to the host", {"-platform", "xcb", "a", "-reverse"}, StartAnswer::OpenWindow, {},
+       {"a"}, {"-platform", "xcb", "-reverse"}},
+      {"help wins over what follows", {"a", "--help", "-x"}, StartAnswer::Help, {}, {"a"}, {}},
+      {"version", {"--version"}, StartAnswer::Version, {}, {}, {}},
+      {"an unknown option", {"a", "-x", "--help"}, StartAnswer::UnknownOption, {}, {"a"}, {}, "-x"},
+      {"--suffix without =", {"--suffix", "png"}, StartAnswer::UnknownOption, {}, {}, {}, "--suffix"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const StartArguments start = ParseStartArguments(c.arguments, kHost);
+    EXPECT_EQ(start.answer, c.answer);
+    EXPECT_EQ(start.suffix, c.suffix);
+    EXPECT_EQ(start.paths, c.paths);
+    EXPECT_EQ(start.hostArguments, c.host);
+    EXPECT_EQ(start.unknownOption, c.unknown);
+  }
+}
+
+TEST(StartArguments, PosixPathsBecomeFullFromTheStartFolder) {
+  const Strings paths = {"a b.txt", "/abs/c", "../d/", "sub//", "/", ""};
+  const DroppedFiles files = PosixStartFiles(paths, "/home/u");
+  std::vector<std::string> full;
+  for (const Text& path : files.paths) full.emplace_back(path.View());
+  EXPECT_EQ(full, (Strings{"/home/u/a b.txt", "/abs/c", "/home/u/../d", "/home/u/sub", "/"}));
+  // An empty argument would name the start folder itself.
+  ASSERT_EQ(files.leftOut.size(), 1u);
+  EXPECT_EQ(files.leftOut[0].reason.View(), kEmptyPath);
+  EXPECT_EQ(files.leftOut[0].position, 5);
+  EXPECT_EQ(PosixStartPath("x", "/")->View(), "/x");
+}
+
+}  // namespace
+}  // namespace batch
