@@ -24,7 +24,7 @@ inline constexpr const char* kMainWindowCaption = "批量修改文件后缀";
 inline constexpr const char* kSuffixBoxDescription =
     "把文件框选后拖入本窗口，即可修改为上面的后缀，或复制文件后在本窗口按 Ctrl+V。按 Ctrl+Z 撤销上次改名。";
 // The menu item of the window's undo; the platform adds its key.
-inline constexpr const char* kUndoBatchItem = "撤销上次改名(&U)";
+inline constexpr const char* kUndoBatchItem = "撤销上次改名(&Z)";
 inline constexpr const char* kProgramIcon = "DEFAULT_ICON";
 inline constexpr std::int32_t kMainWindowWidth = 379;
 inline constexpr std::int32_t kMainWindowHeight = 121;

@@ -9,6 +9,7 @@
 
 #include "rename/DropProgress.h"
 #include "rename/RenameDroppedFiles.h"
+#include "rename/UndoFolder.h"
 #include "shell/drop/DropTarget.h"
 #include "shell/process/ProcessShell.h"
 
@@ -18,11 +19,13 @@ namespace batch {
 using DropProgressFactory = std::function<std::unique_ptr<DropProgress>(NativeHandle window)>;
 
 // What a platform brings: its controls, what the renaming works through,
-// and where it can, the progress of a long batch.
+// and where it can, the progress of a long batch and a folder for the undo
+// records.
 struct PlatformParts {
   ComponentCreator label, editBox, dropTarget;
   RenamePorts rename;
   DropProgressFactory progress = {};  // none: no progress shown
+  UndoFolder* undoFolder = nullptr;   // none: batches are kept until the window closes
 };
 
 // The main window's Created handler: makes the main window the receiver of
@@ -36,8 +39,7 @@ FilePaste PasteIntoDropTarget(ProcessShell& shell);
 
 // Registers the platform's controls, AttachDropTarget, RenameDroppedFiles
 // with the edit box's live text as the suffix, read once per drop, and the
-// window's undo of the last drop or paste. `parts` must outlive the shell's
-// run.
+// window's undo of its batches. `parts` must outlive the shell's run.
 void WireTool(ProcessShell& shell, const PlatformParts& parts);
 
 }  // namespace batch

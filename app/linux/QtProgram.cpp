@@ -17,7 +17,7 @@ QtProgram::QtProgram(ProcessShell& shell)
       }),
       parts_{CreateQtLabel, QtEditBoxes(PasteIntoDropTarget(shell)), QtDropTarget::Create,
              {files_, notice_, kPosixPaths, &stopSignals_},
-             [](NativeHandle) { return std::make_unique<QtDropProgress>(); }} {
+             [](NativeHandle) { return std::make_unique<QtDropProgress>(); }, &undoFolder_} {
   WireTool(shell, parts_);
 }
 

@@ -108,6 +108,18 @@ class QtEditBox final : public QtControl {
  public:
   QtEditBox(QLineEdit* edit, const ComponentEntry& entry) : QtControl(edit, entry), edit_(edit) {}
   Text LiveText() override { return Text::FromBytes(edit_->text().toLocal8Bit().toStdString()); }
+  // Setting the text clears the line edit's undo history; the cursor and
+  // the selection are put back as they were.
+  void StartUndoAfresh() override {
+    const int cursor = edit_->cursorPosition(), selected = edit_->selectionStart(),
+              selectedLength = edit_->selectionLength();
+    edit_->setText(edit_->text());
+    if (selected >= 0) {
+      edit_->setSelection(selected, selectedLength);
+    } else {
+      edit_->setCursorPosition(cursor);
+    }
+  }
   void SetAccessibleDescription(TextRef text) override {
     edit_->setAccessibleDescription(QString::fromLocal8Bit(text.View()));
   }

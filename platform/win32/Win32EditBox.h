@@ -27,6 +27,7 @@ class Win32EditBox final : public Component {
   void Hide() override { ShowWindow(hwnd_, SW_HIDE); }
   // Asks for the length first, then for the text.
   Text LiveText() override;
+  void StartUndoAfresh() override { SendMessageW(hwnd_, EM_EMPTYUNDOBUFFER, 0, 0); }
   // Where the system keeps notes for screen readers (Windows does; Wine 8
   // does not, and the box then simply has none).
   void SetAccessibleDescription(TextRef text) override;
