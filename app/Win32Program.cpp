@@ -11,6 +11,7 @@
 #include "platform/win32/Win32FileSystem.h"
 #include "platform/win32/Win32Label.h"
 #include "platform/win32/Win32ProcessPort.h"
+#include "platform/win32/Win32UndoFolder.h"
 #include "tool/MainWindow.h"
 #include "tool/WireTool.h"
 
@@ -24,6 +25,7 @@ int RunWin32Program() {
   InstallProcessCodePage();
 
   Win32FileSystem files;
+  Win32UndoFolder undoFolder(Win32UndoFolderPath());
   Win32ProcessPort platform;
   ProcessShell shell(platform);
   MessageBoxNotice completion([&shell] {
@@ -32,7 +34,8 @@ int RunWin32Program() {
   const PlatformParts parts{&Win32Label::Create, Win32EditBox::Creator(PasteIntoDropTarget(shell)),
                             &Win32DropTarget::Create, {files, completion, kWindowsPaths}, [](NativeHandle window) {
                               return std::make_unique<Win32DropProgress>(reinterpret_cast<HWND>(window));
-                            }};
+                            },
+                            &undoFolder};
   WireTool(shell, parts);
   return shell.RunProgram(kMainWindowId);
 }

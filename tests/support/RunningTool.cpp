@@ -7,6 +7,8 @@
 #include <stdexcept>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "tests/support/Wait.h"
 
 namespace batch::testing {
@@ -42,6 +44,18 @@ BOOL CALLBACK MatchTopLevel(HWND window, LPARAM param) {
     return FALSE;
   }
   return TRUE;
+}
+
+// The state folder of this run of the driver, made on first use.
+const std::string& DriverStateFolder() {
+  static const std::string folder = [] {
+    char temp[MAX_PATH];
+    GetTempPathA(MAX_PATH, temp);
+    std::string path = std::string(temp) + "batch-suffix-state-" + std::to_string(GetCurrentProcessId());
+    CreateDirectoryA(path.c_str(), nullptr);
+    return path;
+  }();
+  return folder;
 }
 
 }  // namespace
@@ -92,10 +106,35 @@ bool PutTextOnClipboard(const std::string& text) {
   return true;
 }
 
+// Keys as the user presses them, through the system's input queue, into the
+// tool's suffix box once the window is in front with the box in focus.
+void PressKeys(const RunningTool& tool, std::initializer_list<std::pair<WORD, bool>> keys) {
+  SetForegroundWindow(tool.Window());
+  ASSERT_TRUE(WaitUntil([&] {
+    GUITHREADINFO focus{};
+    focus.cbSize = sizeof focus;
+    return GetGUIThreadInfo(GetWindowThreadProcessId(tool.Window(), nullptr), &focus) &&
+           focus.hwndFocus == tool.Control("Edit");
+  })) << "the suffix box never had the focus";
+  for (const auto& [key, down] : keys) {
+    INPUT input{};
+    input.type = INPUT_KEYBOARD;
+    input.ki.wVk = key;
+    input.ki.dwFlags = down ? 0 : KEYEVENTF_KEYUP;
+    SendInput(1, &input, sizeof input);
+  }
+}
+
+void PressCtrlAnd(const RunningTool& tool, WORD key) {
+  PressKeys(tool, {{VK_CONTROL, true}, {key, true}, {key, false}, {VK_CONTROL, false}});
+}
 RunningTool::RunningTool(const std::string& program, const StartOptions& options) {
   STARTUPINFOA startup{};
   startup.cb = sizeof startup;
   std::string commandLine = "\"" + program + "\" " + options.arguments;
+  // The program inherits it with the rest of the driver's environment.
+  SetEnvironmentVariableA("LOCALAPPDATA",
+                          (options.stateFolder.empty() ? DriverStateFolder() : options.stateFolder).c_str());
   if (!CreateProcessA(program.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
                       options.folder.empty() ? nullptr : options.folder.c_str(), &startup,
                       &process_))
@@ -107,6 +146,11 @@ RunningTool::RunningTool(const std::string& program, const StartOptions& options
 }
 
 RunningTool::~RunningTool() { End(); }
+
+void RunningTool::Kill() {
+  TerminateProcess(process_.hProcess, 1);
+  WaitForSingleObject(process_.hProcess, kPatienceMs);
+}
 
 // Ready as a user finds it: the main window shown, registered as a drop
 // target (the mark the system puts on a registered window), and the program
