@@ -108,14 +108,31 @@ bool PutTextOnClipboard(const std::string& text) {
 
 // Keys as the user presses them, through the system's input queue, into the
 // tool's suffix box once the window is in front with the box in focus.
-void PressKeys(const RunningTool& tool, std::initializer_list<std::pair<WORD, bool>> keys) {
-  SetForegroundWindow(tool.Window());
-  ASSERT_TRUE(WaitUntil([&] {
+// The window in front with its suffix box in focus, as a user makes it:
+// brought to the front, and where that is not enough (under load, a box
+// that just closed may leave the activation elsewhere), a click into the box.
+bool FocusSuffixBox(const RunningTool& tool) {
+  auto focused = [&] {
     GUITHREADINFO focus{};
     focus.cbSize = sizeof focus;
     return GetGUIThreadInfo(GetWindowThreadProcessId(tool.Window(), nullptr), &focus) &&
            focus.hwndFocus == tool.Control("Edit");
-  })) << "the suffix box never had the focus";
+  };
+  SetForegroundWindow(tool.Window());
+  if (WaitUntil(focused, std::chrono::seconds(3))) return true;
+  RECT box{};
+  GetWindowRect(tool.Control("Edit"), &box);
+  SetCursorPos((box.left + box.right) / 2, (box.top + box.bottom) / 2);
+  INPUT click[2] = {};
+  click[0].type = click[1].type = INPUT_MOUSE;
+  click[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+  click[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+  SendInput(2, click, sizeof click[0]);
+  return WaitUntil(focused);
+}
+
+void PressKeys(const RunningTool& tool, std::initializer_list<std::pair<WORD, bool>> keys) {
+  ASSERT_TRUE(FocusSuffixBox(tool)) << "the suffix box never had the focus";
   for (const auto& [key, down] : keys) {
     INPUT input{};
     input.type = INPUT_KEYBOARD;
