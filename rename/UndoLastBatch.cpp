@@ -25,7 +25,11 @@ Refusal MoveBack(const UndoRecord::Entry& entry, FileSystem& files, PathRule pat
   // Back from a change of letter case alone, the old name is the entry itself.
   const bool ontoItself = EqualIgnoringAsciiCase(entry.oldName.View(), entry.newName.View(), paths.characters) &&
                           (paths.namesIgnoreAsciiCase || files.SameEntry(entry.newName, entry.oldName));
-  if (!ontoItself && files.FileExists(entry.oldName)) return {kOldNameTaken};
+  // Where the move itself says that the old name is taken, nothing is
+  // tested before it, as a drop's move does.
+  if (!ontoItself && !files.MoveAnswersTaken(entry.oldName) && files.FileExists(entry.oldName)) {
+    return {kOldNameTaken};
+  }
   MoveResult move = files.RenameFile(entry.newName, entry.oldName);
   if (move.status == MoveStatus::TargetTaken) return {kOldNameTaken};
   return {nullptr, std::move(move)};
