@@ -13,6 +13,7 @@
 #include "platform/win32/Win32Label.h"
 #include "platform/win32/Win32ProcessPort.h"
 #include "platform/win32/Win32SendTo.h"
+#include "platform/win32/Win32UndoFolder.h"
 #include "tool/MainWindow.h"
 #include "tool/WireTool.h"
 
@@ -30,6 +31,7 @@ int RunWin32Program() {
 
   OfferSendToItem({kAddToSendToItem, kRemoveFromSendToItem, kSendToShortcutName});
   Win32FileSystem files;
+  Win32UndoFolder undoFolder(Win32UndoFolderPath());
   Win32ProcessPort platform;
   ProcessShell shell(platform);
   MessageBoxNotice completion([&shell] {
@@ -38,7 +40,8 @@ int RunWin32Program() {
   const PlatformParts parts{&Win32Label::Create, Win32EditBox::Creator(PasteIntoDropTarget(shell)),
                             &Win32DropTarget::Create, {files, completion, kWindowsPaths}, [](NativeHandle window) {
                               return std::make_unique<Win32DropProgress>(reinterpret_cast<HWND>(window));
-                            }, WindowsStartRequest(start)};
+                            },
+                            &undoFolder, WindowsStartRequest(start)};
   WireTool(shell, parts);
   return shell.RunProgram(kMainWindowId);
 }

@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: MIT
 // The real drop on Windows beside the bare moves it cannot do without, in
 // one Wine prefix: batch-suffix.exe is given an OLE drop of N files by a
-// drag source of the tests and timed from the drag to its box; then a bare
-// MoveFileA loop renames the very same files. Prints one line per run and
-// the ratio of the medians. Run through scripts/wine-drop-bench.sh.
+// drag source of the tests and timed from the drag to its box, with its
+// undo record in the state folder and, where that cannot be written, on the
+// heap; the drop with its record on disk is then taken back with Ctrl+Z,
+// timed from the key to its box; then a bare MoveFileA loop renames the very
+// same files. Prints one line per run and the ratios of the medians. Run
+// through scripts/wine-drop-bench.sh.
 // Usage: wine_drop_bench.exe RESULTS-FILE [FILES...]   (default 5000 20000)
 
 #include <windows.h>
@@ -41,6 +44,11 @@ struct BenchFiles {
       to.push_back(folder.Path(name + ".png"));
     }
   }
+  // True when every file has its old name.
+  bool AllPutBack() const {
+    return std::all_of(from.begin(), from.end(),
+                       [](const std::string& path) { return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; });
+  }
   // True when every file has its new name; then each goes back to its old one.
   bool AllRenamedThenPutBack() const {
     bool all = true;
@@ -55,9 +63,24 @@ double SecondsSince(Clock::time_point start) {
   return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-// From the start of the drag to the tool's box; the box is then dismissed.
-double TimeDrop(const BenchFiles& files) {
-  RunningTool tool(testing::ProgramPath(BATCH_SUFFIX_EXE));
+// The box that the tool shows next, timed from `start`, then dismissed;
+// -1 when none came.
+double TimeToBox(const RunningTool& tool, Clock::time_point start) {
+  const bool shown = testing::WaitUntil([&] { return tool.BoxShown(kNoticeCaption); }, std::chrono::minutes(10));
+  const double seconds = SecondsSince(start);
+  tool.DismissBox(kNoticeCaption);
+  testing::WaitUntil([&] { return !tool.BoxShown(kNoticeCaption); });
+  return shown ? seconds : -1;
+}
+
+struct Timed {
+  double drop = -1, undo = -1;  // undo: -1 when not asked for
+};
+
+// From the start of the drag to the tool's box; then, when asked, from
+// Ctrl+Z to the undo's box. The program keeps its records in `stateFolder`.
+Timed TimeDrop(const BenchFiles& files, const std::string& stateFolder, bool undo) {
+  RunningTool tool(testing::ProgramPath(BATCH_SUFFIX_EXE), {.stateFolder = stateFolder});
   tool.TypeIntoEditBox("png");
   const POINT over = tool.ClientPoint(340, 40);
   const Clock::time_point start = Clock::now();
@@ -68,11 +91,15 @@ double TimeDrop(const BenchFiles& files) {
     data->Release();
     OleUninitialize();
   });
-  const bool shown = testing::WaitUntil([&] { return tool.BoxShown(kNoticeCaption); }, std::chrono::minutes(10));
-  const double seconds = SecondsSince(start);
-  tool.DismissBox(kNoticeCaption);
+  Timed timed;
+  timed.drop = TimeToBox(tool, start);
   source.join();
-  return shown ? seconds : -1;
+  if (undo && timed.drop >= 0) {
+    const Clock::time_point key = Clock::now();
+    testing::PressCtrlAnd(tool, 'Z');
+    timed.undo = TimeToBox(tool, key);
+  }
+  return timed;
 }
 
 double TimeMoveLoop(const BenchFiles& files) {
@@ -86,13 +113,24 @@ double Median(std::vector<double> values) {
   return values[values.size() / 2];
 }
 
-// Drop and loop take turns, so that both see the prefix alike.
+// The drops, the undo and the loop take turns, so that all see the prefix
+// alike.
 bool Measure(int count, std::FILE* out) {
   const BenchFiles files(count);
-  std::vector<double> drops, loops;
+  TempFolder state;
+  state.MakeFolder("records");
+  state.MakeFile("unwritable");  // no folder can be made in it: records stay on the heap
+  std::vector<double> drops, heapDrops, undos, loops;
   for (int run = 0; run < kRuns; ++run) {
-    drops.push_back(TimeDrop(files));
-    if (drops.back() < 0 || !files.AllRenamedThenPutBack()) {
+    const Timed onDisk = TimeDrop(files, state.Path("records"), true);
+    drops.push_back(onDisk.drop);
+    undos.push_back(onDisk.undo);
+    if (onDisk.drop < 0 || onDisk.undo < 0 || !files.AllPutBack()) {
+      std::fprintf(out, "%d files: the drop or its undo did not rename them all\n", count);
+      return false;
+    }
+    heapDrops.push_back(TimeDrop(files, state.Path("unwritable"), false).drop);
+    if (heapDrops.back() < 0 || !files.AllRenamedThenPutBack()) {
       std::fprintf(out, "%d files: the drop did not rename them all\n", count);
       return false;
     }
@@ -101,12 +139,15 @@ bool Measure(int count, std::FILE* out) {
       std::fprintf(out, "%d files: the MoveFileA loop did not rename them all\n", count);
       return false;
     }
-    std::fprintf(out, "%d files, run %d: drop %.2f s, MoveFileA loop %.2f s\n", count, run + 1, drops.back(),
-                 loops.back());
+    std::fprintf(out, "%d files, run %d: drop %.2f s (record on the heap %.2f s), undo %.2f s, MoveFileA loop %.2f s\n",
+                 count, run + 1, drops.back(), heapDrops.back(), undos.back(), loops.back());
     std::fflush(out);
   }
-  std::fprintf(out, "%d files: drop %.2f s, MoveFileA loop %.2f s (medians of %d), drop/loop %.2f\n", count,
-               Median(drops), Median(loops), kRuns, Median(drops) / Median(loops));
+  std::fprintf(out,
+               "%d files: drop %.2f s, with its record on the heap %.2f s, undo %.2f s, MoveFileA loop %.2f s "
+               "(medians of %d); drop/loop %.2f, record on disk/heap %.2f, undo/drop %.2f\n",
+               count, Median(drops), Median(heapDrops), Median(undos), Median(loops), kRuns,
+               Median(drops) / Median(loops), Median(drops) / Median(heapDrops), Median(undos) / Median(drops));
   return true;
 }
 

@@ -27,12 +27,12 @@ std::string CompletionMessage::Joined() const {
   return joined;
 }
 
-CompletionMessage CompletionText(const FailureList& failures, const char* done) {
+CompletionMessage CompletionText(const FailureList& failures, const char* done, const char* notDone) {
   if (failures.Count() == 0) return done;
 
-  char line[64];
-  std::snprintf(line, sizeof line, "%s\r\n其中 %d 个未能改名。\r\n", done,
-                static_cast<int>(failures.Count()));
+  char line[96];
+  std::snprintf(line, sizeof line, "%s\r\n其中 %d 个%s。\r\n", done, static_cast<int>(failures.Count()),
+                notDone);
   CompletionMessage text(line);
   for (const Failure& failure : failures.Listed()) {
     text.Append("\r\n", TextCoding::Own);

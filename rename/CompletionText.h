@@ -14,6 +14,7 @@ namespace batch {
 
 inline constexpr const char* kCompletionCaption = "信息：";
 inline constexpr const char* kRenameDone = "改名完毕！";
+inline constexpr const char* kNotRenamed = "未能改名";
 
 // A path that was not renamed, as dropped, and why.
 struct Failure {
@@ -62,9 +63,10 @@ class CompletionMessage {
 };
 
 // `done` ("改名完毕！" after a drop) alone when nothing failed. Otherwise, in
-// lines ended by CR LF: `done`, "其中 N 个未能改名。", an empty line,
+// lines ended by CR LF: `done`, "其中 N 个<notDone>。", an empty line,
 // "<path>：<reason>" for each listed failure, and "……另有 M 个未列出。" for
 // the rest, if any.
-CompletionMessage CompletionText(const FailureList& failures, const char* done = kRenameDone);
+CompletionMessage CompletionText(const FailureList& failures, const char* done = kRenameDone,
+                                 const char* notDone = kNotRenamed);
 
 }  // namespace batch

@@ -49,9 +49,27 @@ void AddDot(Text& target, std::string_view suffix) {
   target = JoinBytes({name.substr(0, name.size() - suffix.size()), ".", suffix});
 }
 
+// Writes each move into the record before it is made: the entry's identity
+// is read from its old name, as a move keeps it.
+class RecordingWatch final : public MoveWatch {
+ public:
+  RecordingWatch(UndoRecord& record, TextRef current, std::optional<EntryIdentity> identity)
+      : record_(record), current_(current), identity_(identity) {}
+  void Trying(TextRef target) override { added_ = record_.Add(current_, target, identity_); }
+  void NotMoved() override {
+    if (added_) record_.Retract();
+  }
+
+ private:
+  UndoRecord& record_;
+  TextRef current_;
+  std::optional<EntryIdentity> identity_;
+  bool added_ = false;
+};
+
 }  // namespace
 
-RenameResult RenameOne(TextRef current, TextRef suffix, FileSystem& files, PathRule paths) {
+RenameResult RenameOne(TextRef current, TextRef suffix, FileSystem& files, PathRule paths, MoveWatch* watch) {
   if (current.IsEmpty()) return {RenameOutcome::NotAPath, {}};
   if (NamesAPath(suffix, paths)) return {RenameOutcome::Failed, Own(kSuffixNamesAPath)};
 
@@ -82,8 +100,10 @@ RenameResult RenameOne(TextRef current, TextRef suffix, FileSystem& files, PathR
         AddDot(target, added);
       }
     }
+    if (watch != nullptr) watch->Trying(target);
     MoveResult move = files.RenameFile(current, target);
     if (move.status == MoveStatus::Moved) return {RenameOutcome::Renamed, {}, std::move(target)};
+    if (watch != nullptr) watch->NotMoved();
     if (move.status == MoveStatus::Failed) {
       return {RenameOutcome::Failed, std::move(move.reason)};
     }
@@ -125,11 +145,10 @@ void RenameDroppedFiles(TextRef received, const RenameBatch& batch, const Rename
   auto stopAsked = [&] { return ports.stop != nullptr && ports.stop->Requested(); };
   auto renameOne = [&](TextRef current) {
     addLeftOutAt(pathsHandled++);
-    const RenameResult result = RenameOne(current, suffix, ports.files, ports.paths);
+    std::optional<RecordingWatch> watch;
+    if (batch.record != nullptr) watch.emplace(*batch.record, current, ports.files.Identity(current));
+    const RenameResult result = RenameOne(current, suffix, ports.files, ports.paths, watch ? &*watch : nullptr);
     if (result.outcome == RenameOutcome::Failed) failures.Add({current, TextCoding::System}, result.reason);
-    if (result.outcome == RenameOutcome::Renamed && batch.record != nullptr) {
-      batch.record->Add(current, result.newName, ports.files.Identity(result.newName));
-    }
   };
 
   // The list is walked once: `rest` points into it, past the paths handled,
@@ -160,7 +179,12 @@ void RenameDroppedFiles(TextRef received, const RenameBatch& batch, const Rename
   // The progress goes before the box comes.
   if (batch.pace != nullptr) batch.pace->Finished();
   if (stopAsked()) return;  // the program is ending: nobody is left to read it
-  ports.notice.Show(CompletionText(failures), kCompletionCaption);
+  CompletionMessage text = CompletionText(failures);
+  if (batch.noteRecordInMemory && batch.record != nullptr && batch.record->Count() > 0 && batch.record->InMemory()) {
+    text.Append("\r\n", TextCoding::Own);
+    text.Append(kUndoUntilClose, TextCoding::Own);
+  }
+  ports.notice.Show(text, kCompletionCaption);
 }
 
 }  // namespace batch

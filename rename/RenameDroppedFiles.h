@@ -40,6 +40,22 @@ struct RenameBatch {
   TextRef suffix;                // as typed, read once as the batch starts
   ProgressPace* pace = nullptr;  // none: no progress shown
   UndoRecord* record = nullptr;  // none: the batch is not remembered
+  // The box says kUndoUntilClose when the batch renamed something and its
+  // record lives only on the heap.
+  bool noteRecordInMemory = false;
+};
+
+// Said once where the records cannot be written to disk.
+inline constexpr const char* kUndoUntilClose = "撤销记录无法写入磁盘：本次改名只能在关闭窗口前撤销。";
+
+// Told of every move RenameOne tries, before it is made, and when it was
+// not made: a record written before each move holds it should the process
+// end during the move.
+class MoveWatch {
+ public:
+  virtual ~MoveWatch() = default;
+  virtual void Trying(TextRef target) = 0;
+  virtual void NotMoved() = 0;
 };
 
 enum class RenameOutcome {
@@ -65,7 +81,8 @@ inline constexpr const char* kNewNameTaken = "新名称已被占用";
 // make the new name a path is refused before anything is tested or moved.
 // Where the system drops trailing dots and spaces, a suffix made only of
 // them gives every extra dot the same name: a taken name then fails at once.
-RenameResult RenameOne(TextRef current, TextRef suffix, FileSystem& files, PathRule paths);
+RenameResult RenameOne(TextRef current, TextRef suffix, FileSystem& files, PathRule paths,
+                       MoveWatch* watch = nullptr);
 
 // The work of the GotFile handler, which reads the suffix and hands it over.
 // `received` is a FileListText: one path alone, or paths
@@ -76,8 +93,8 @@ RenameResult RenameOne(TextRef current, TextRef suffix, FileSystem& files, PathR
 // dragged items that the drop reader could not put into the list: they are
 // named among the failures at their places in the list. A stop asked for
 // ends the drop before the next path, and then no notice is shown. The
-// record, if any, is begun afresh and given every path renamed, with the
-// identity of the entry under its new name.
+// record, if any, is begun afresh and given every path renamed, each before
+// its move, with the identity of the entry that moves.
 void RenameDroppedFiles(TextRef received, const RenameBatch& batch, const RenamePorts& ports,
                         std::span<const LeftOutItem> leftOut = {});
 

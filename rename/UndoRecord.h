@@ -1,21 +1,33 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// The renames of the last drop or paste, kept in memory only so that they
-// can be taken back: for each path renamed, in list order, its old name, its
-// new name and the entry that the new name held right after the move.
+// The renames of one drop or paste, kept so that they can be taken back: for
+// each path renamed, in list order, its old name, its new name and the
+// entry's identity.
 //
-// A batch of a million paths must not cost much more than its list did: the
-// old path is kept once, and the new name as how much of the old one it keeps
-// and how many dots follow before the batch's one suffix. The walk's new
-// names always have that shape (the stem is the old path cut after a dot, or
-// the old path and a dot).
+// The record is written into a RecordSpace as the batch goes, each entry
+// before its move and counted only once it is complete, so that a process
+// ended at any moment leaves a record that another window can read: at most
+// its last entry names a move that never happened.
+//
+// Layout, numbers little-endian as the machine stores them:
+//   header  "BSUNDO1\n", the entry count (8 bytes), the suffix's length (4),
+//           zeros up to byte 64, then the suffix, then zeros to a multiple
+//           of 8;
+//   entry   the old name's length with its zero byte (4), how many of its
+//           bytes begin the new name (low 24 bits) and the dots after them
+//           before the suffix (high 8 bits) (4), the identity: volume, file,
+//           birth (8 each), then the old name and its zero byte.
+// The new name is rebuilt from these: the walk's new names always have that
+// shape (the stem is the old path cut after a dot, or the old path and a
+// dot), so a batch of a million paths costs little more than its list did.
 
 #include <cstdint>
+#include <memory>
 #include <optional>
-#include <string>
 #include <vector>
 
 #include "rename/FileSystem.h"
+#include "rename/RecordSpace.h"
 #include "text/Text.h"
 
 namespace batch {
@@ -30,35 +42,47 @@ class UndoRecord {
     std::optional<EntryIdentity> identity;  // none: it could not be told
   };
 
+  // A record on the heap.
+  UndoRecord();
+  // A record in the space given.
+  explicit UndoRecord(std::unique_ptr<RecordSpace> space);
+  // The record that a space holds, as far as it is whole; none when the
+  // space holds no record.
+  static std::optional<UndoRecord> Read(std::unique_ptr<RecordSpace> space);
+
   // A new batch with this suffix: whatever was recorded before is dropped.
   void Begin(TextRef suffix);
-  // Records one rename of the batch. A new name of another shape than the
-  // old one's stem, dots and the suffix is not recorded, and false returned.
+  // Records one rename of the batch, before it is made. A new name of
+  // another shape than the old one's stem, dots and the suffix is not
+  // recorded, nor one that finds no room, and false returned.
   bool Add(TextRef oldName, TextRef newName, std::optional<EntryIdentity> identity);
+  // The last rename added did not happen.
+  void Retract();
   // The batch is complete: spare room is given back.
   void Finish();
+  // Keeps only the first `count` renames.
+  void KeepFirst(std::int64_t count);
   // Forgets the batch's renames; its suffix stays.
-  void Clear();
+  void Clear() { KeepFirst(0); }
+  // The record is spent: its file, if any, goes.
+  void Discard();
 
-  std::int64_t Count() const { return static_cast<std::int64_t>(entries_.size()); }
+  std::int64_t Count() const { return static_cast<std::int64_t>(starts_.size()); }
   bool Begun() const { return begun_; }
   TextRef Suffix() const { return suffix_; }
   Entry At(std::int64_t index) const;
   // Bytes held for the batch, spare room included.
   std::int64_t BytesHeld() const;
+  // True when the record ends with this process.
+  bool InMemory() const { return space_->InMemory(); }
 
  private:
-  // 40 bytes; the old name is bytes_ from `start` to the next entry's start,
-  // ended by a zero byte.
-  struct Stored {
-    std::uint64_t start;
-    std::uint32_t kept;  // bytes of the old name that begin the new one
-    std::uint32_t dots;  // dots after them, before the suffix
-    EntryIdentity identity;  // all zero: none
-  };
+  void PublishCount();
+  bool MakeRoom(std::size_t end);
 
-  std::string bytes_;
-  std::vector<Stored> entries_;
+  std::unique_ptr<RecordSpace> space_;
+  std::vector<std::uint64_t> starts_;  // where each entry begins
+  std::size_t end_ = 0;                // where the next entry goes
   Text suffix_;
   bool begun_ = false;
 };

@@ -1,16 +1,16 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// The window's one undo: the record of the last drop or paste, and whether
-// Ctrl+Z takes that batch back or is the suffix box's own undo of typing.
+// The window's undo: the batches it can take back, and whether Ctrl+Z takes
+// the next one back or is the suffix box's own undo of typing.
 //
-// The batch stands beneath the typing. While the box holds the suffix that
-// the batch read, the batch (or its undo) is the latest thing done, and
-// Ctrl+Z is the window's: it takes the batch back once, and afterwards does
-// nothing. Once the user has typed something else, Ctrl+Z is the box's
-// again, until its undo brings back the batch's suffix; the next Ctrl+Z then
-// takes the batch back. There is no redo.
+// The batches stand beneath the typing. After each batch or undo the box's
+// own undo starts afresh, and while the box holds what it held then, Ctrl+Z
+// is the window's: it takes back one batch a press, newest first, and does
+// nothing once none is left. Once the user has typed something else, Ctrl+Z
+// is the box's again, until its undo brings that text back; the next Ctrl+Z
+// then takes a batch back. There is no redo.
 
-#include "rename/UndoRecord.h"
+#include "rename/UndoHistory.h"
 #include "shell/window/Component.h"
 #include "text/Text.h"
 
@@ -18,16 +18,22 @@ namespace batch {
 
 class BatchUndo {
  public:
-  UndoRecord& Record() { return record_; }
+  // `folder`: none, the batches are kept on the heap.
+  explicit BatchUndo(UndoFolder* folder = nullptr) : history_(folder) {}
+
+  UndoHistory& History() { return history_; }
+  // The box holds this text as a batch or an undo ends; the window starts
+  // with it too.
+  void BoxSettled(TextRef boxText) { settled_ = CopyText(boxText); }
   // `boxText`: what the suffix box holds now; `busy`: a drop or an undo is
   // queued or running.
-  CommandState State(TextRef boxText, bool busy) const {
-    return {.enabled = record_.Count() > 0 && !busy,
-            .claimsKey = record_.Begun() && boxText.View() == record_.Suffix().View()};
+  CommandState State(TextRef boxText, bool busy) {
+    return {.enabled = !busy && history_.Next() != nullptr, .claimsKey = boxText.View() == settled_.View()};
   }
 
  private:
-  UndoRecord record_;
+  UndoHistory history_;
+  Text settled_;
 };
 
 }  // namespace batch

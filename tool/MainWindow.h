@@ -26,7 +26,7 @@ inline constexpr const char* kHintCaption = "把文件框选后拖入本窗口�
 inline constexpr const char* kSuffixBoxDescription =
     "把文件框选后拖入本窗口，即可修改为上面的后缀，或复制文件后在本窗口按 Ctrl+V。按 Ctrl+Z 撤销上次改名。";
 // The menu item of the window's undo; the platform adds its key.
-inline constexpr const char* kUndoBatchItem = "撤销上次改名(&U)";
+inline constexpr const char* kUndoBatchItem = "撤销上次改名(&Z)";
 // The Windows system menu's item that adds the program to the Send To menu
 // or takes it out, and the shortcut it makes there.
 inline constexpr const char* kAddToSendToItem = "添加到“发送到”菜单(&T)";

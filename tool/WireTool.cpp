@@ -13,7 +13,6 @@
 namespace batch {
 namespace {
 
-
 // Pasting files is as good as dropping them, but the visible hint speaks only
 // of the drag: screen readers hear of both.
 void DescribeSuffixBox(ProcessShell& shell) {
@@ -41,7 +40,14 @@ class PacedWork {
   ProgressPace pace_;
 };
 
-// Ctrl+Z and the undo item: the last batch goes back from the window's loop,
+// A batch or an undo is over: what the box holds now is where Ctrl+Z turns
+// from the box's undo of typing to the window's.
+void SettleSuffixBox(ProcessShell& shell, BatchUndo& undo) {
+  undo.BoxSettled(shell.ComponentText(kMainWindowId, kSuffixBoxId));
+  if (Component* box = shell.FindComponent(kMainWindowId, kSuffixBoxId)) box->StartUndoAfresh();
+}
+
+// Ctrl+Z and the undo item: the next batch goes back from the window's loop,
 // as a drop's renames do, so that drops wait for it and a close is held.
 void RegisterUndo(ProcessShell& shell, const PlatformParts& parts, const std::shared_ptr<HintLine>& hint,
                   const std::shared_ptr<BatchUndo>& undo) {
@@ -52,8 +58,12 @@ void RegisterUndo(ProcessShell& shell, const PlatformParts& parts, const std::sh
       },
       .run = [&shell, &parts, hint, undo] {
         shell.DeliverLater(kDropTargetId, [&shell, &parts, hint, undo] {
+          UndoRecord* batch = undo->History().Next();
+          if (batch == nullptr) return;
           PacedWork work(shell, parts, *hint, WorkKind::Undo);
-          UndoLastBatch(undo->Record(), parts.rename, work.Pace());
+          UndoLastBatch(*batch, parts.rename, work.Pace());
+          undo->History().Done();
+          SettleSuffixBox(shell, *undo);
         });
       },
   });
@@ -79,19 +89,24 @@ void WireTool(ProcessShell& shell, const PlatformParts& parts) {
   // The line lives as long as the handlers and commands that hold it.
   const auto hint = std::make_shared<HintLine>(shell);
   const std::function<void()> takeStart = WireStartPaths(shell, hint, parts.start);
+  const auto undo = std::make_shared<BatchUndo>(parts.undoFolder);
   shell.RegisterHandler(kAttachDropTargetHandler,
-                        [&shell, takeStart](TextRef, std::span<const LeftOutItem>) {
+                        [&shell, takeStart, undo](TextRef, std::span<const LeftOutItem>) {
     AttachDropTarget(shell);
     DescribeSuffixBox(shell);
+    undo->BoxSettled(shell.ComponentText(kMainWindowId, kSuffixBoxId));
     takeStart();
   });
-  const auto undo = std::make_shared<BatchUndo>();
   shell.RegisterHandler(kRenameDroppedFilesHandler, [&shell, &parts, hint, undo](TextRef list,
                                                                                  std::span<const LeftOutItem> leftOut) {
     // The suffix as typed at this moment: each drop reads the box afresh.
     const Text suffix = shell.ComponentText(kMainWindowId, kSuffixBoxId);
     PacedWork work(shell, parts, *hint, WorkKind::Rename);
-    RenameDroppedFiles(list, {suffix, work.Pace(), &undo->Record()}, parts.rename, leftOut);
+    UndoHistory& history = undo->History();
+    const bool noteInMemory = history.MemoryNoteDue();
+    RenameDroppedFiles(list, {suffix, work.Pace(), &history.Begin(), noteInMemory}, parts.rename, leftOut);
+    history.Finish();
+    SettleSuffixBox(shell, *undo);
   });
   RegisterUndo(shell, parts, hint, undo);
 }

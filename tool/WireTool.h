@@ -9,6 +9,7 @@
 
 #include "rename/DropProgress.h"
 #include "rename/RenameDroppedFiles.h"
+#include "rename/UndoFolder.h"
 #include "shell/drop/DropTarget.h"
 #include "shell/process/ProcessShell.h"
 #include "shell/process/StartArguments.h"
@@ -19,12 +20,13 @@ namespace batch {
 using DropProgressFactory = std::function<std::unique_ptr<DropProgress>(NativeHandle window)>;
 
 // What a platform brings: its controls, what the renaming works through,
-// where it can, the progress of a long batch, and what the program was
-// started with.
+// where it can, the progress of a long batch, a folder for the undo records
+// and what the program was started with.
 struct PlatformParts {
   ComponentCreator label, editBox, dropTarget;
   RenamePorts rename;
   DropProgressFactory progress = {};  // none: only the hint line shows it
+  UndoFolder* undoFolder = nullptr;   // none: batches are kept until the window closes
   StartRequest start = {};
 };
 
@@ -39,8 +41,8 @@ FilePaste PasteIntoDropTarget(ProcessShell& shell);
 
 // Registers the platform's controls, AttachDropTarget, RenameDroppedFiles
 // with the edit box's live text as the suffix, read once per drop, the
-// window's undo of the last drop or paste, and the start's paths. `parts`
-// must outlive the shell's run.
+// window's undo of its batches, and the start's paths. `parts` must outlive
+// the shell's run.
 void WireTool(ProcessShell& shell, const PlatformParts& parts);
 
 }  // namespace batch

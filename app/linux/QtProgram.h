@@ -4,6 +4,7 @@
 // Qt controls, the Linux files and the Qt completion box.
 
 #include "platform/posix/PosixFileSystem.h"
+#include "platform/posix/PosixUndoFolder.h"
 #include "platform/qt/QtMessageBox.h"
 #include "platform/qt/QtStopSignals.h"
 #include "shell/process/ProcessShell.h"
@@ -20,6 +21,7 @@ class QtProgram {
 
  private:
   PosixFileSystem files_;
+  PosixUndoFolder undoFolder_{PosixUndoFolderPath()};
   QtCompletionNotice notice_;
   QtStopSignals stopSignals_;
   PlatformParts parts_;

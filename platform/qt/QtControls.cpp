@@ -115,6 +115,18 @@ class QtEditBox final : public QtControl {
     const int room = maxBytes_ > 0 ? maxBytes_ : TextLength(text);
     edit_->setText(QString::fromLocal8Bit(text.View().substr(0, BytesThatFit(text, room, CharRule::PlainBytes))));
   }
+  // Setting the text clears the line edit's undo history; the cursor and
+  // the selection are put back as they were.
+  void StartUndoAfresh() override {
+    const int cursor = edit_->cursorPosition(), selected = edit_->selectionStart(),
+              selectedLength = edit_->selectionLength();
+    edit_->setText(edit_->text());
+    if (selected >= 0) {
+      edit_->setSelection(selected, selectedLength);
+    } else {
+      edit_->setCursorPosition(cursor);
+    }
+  }
   void SetAccessibleDescription(TextRef text) override {
     edit_->setAccessibleDescription(QString::fromLocal8Bit(text.View()));
   }

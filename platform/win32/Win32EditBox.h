@@ -29,6 +29,7 @@ class Win32EditBox final : public Component {
   Text LiveText() override;
   // In the ANSI code page, cut as a paste is.
   void SetLiveText(TextRef text) override;
+  void StartUndoAfresh() override { SendMessageW(hwnd_, EM_EMPTYUNDOBUFFER, 0, 0); }
   // Where the system keeps notes for screen readers (Windows does; Wine 8
   // does not, and the box then simply has none).
   void SetAccessibleDescription(TextRef text) override;

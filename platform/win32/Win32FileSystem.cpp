@@ -87,7 +87,21 @@ bool Win32FileSystem::MoveAnswersTaken(TextRef to) {
   return name.empty() || (name.back() != '.' && name.back() != ' ');
 }
 
+namespace {
+
+// Whether the ANSI calls reach the path: MAX_PATH characters with the zero
+// at its end. Wine lets MoveFileA make a longer name that every later call
+// on it (the identity, the undo's move back) then fails to find.
+bool WithinAnsiReach(TextRef path) {
+  if (path.View().size() < MAX_PATH) return true;  // never more characters than bytes
+  return MultiByteToWideChar(CP_ACP, 0, path.Bytes(), -1, nullptr, 0) <= MAX_PATH;
+}
+
+}  // namespace
+
 MoveResult Win32FileSystem::RenameFile(TextRef from, TextRef to) {
+  // A name that the undo could not reach is not made.
+  if (!WithinAnsiReach(to)) return SystemMessage(ERROR_FILENAME_EXCED_RANGE);
   if (MoveFileA(from.Bytes(), to.Bytes()) != FALSE) {
     // A change of letter case alone may be reported done and not be (Wine
     // leaves the name as it was): only the folder's own spelling tells.

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // The window's undo as an item of its system menu, where a user looks for
-// what a window can do: "撤销上次改名(&U)", with Ctrl+Z beside it.
+// what a window can do: "撤销上次改名(&Z)", with Ctrl+Z beside it.
 
 #include <windows.h>
 

@@ -27,6 +27,9 @@ class Component {
   virtual void Hide() {}
   // The control's live text (empty for controls without one).
   virtual Text LiveText() { return {}; }
+  // The control's own undo of typing forgets what came before: after a
+  // batch, undoing typing never brings back text from before it.
+  virtual void StartUndoAfresh() {}
   // What a screen reader says of the control beyond its name, where the
   // platform lets a program say it.
   virtual void SetAccessibleDescription(TextRef) {}

@@ -79,6 +79,26 @@ TEST_F(Win32RenameFile, MovesFilesAndFoldersButNeverOntoAnEntry) {
   EXPECT_EQ(folder.Tree(), (std::vector<std::string>{"b.txt=B", "d.png/", "e/", "\xD5\x5C.png=A"}));
 }
 
+// A new name beyond the ANSI calls' reach is not made: under Wine MoveFileA
+// would make it, and no later call, the undo's included, would find it.
+TEST_F(Win32RenameFile, MakesNoNameTheAnsiCallsCannotReach) {
+  TempFolder folder;
+  folder.MakeFile("a.txt", "A");
+  Win32FileSystem files;
+  // Names that make paths of MAX_PATH characters and of ten fewer.
+  auto nameMaking = [&](std::size_t pathLength) {
+    return std::string(pathLength - folder.Path("x.png").size() + 1, 'n') + ".png";
+  };
+  const MoveResult refused =
+      files.RenameFile(folder.Path("a.txt").c_str(), folder.Path(nameMaking(MAX_PATH)).c_str());
+  EXPECT_EQ(refused.status, MoveStatus::Failed);
+  EXPECT_FALSE(refused.reason.text.View().empty());
+  EXPECT_EQ(folder.Tree(), std::vector<std::string>{"a.txt=A"});
+  const std::string reached = folder.Path(nameMaking(MAX_PATH - 10));
+  ASSERT_EQ(files.RenameFile(folder.Path("a.txt").c_str(), reached.c_str()).status, MoveStatus::Moved);
+  EXPECT_TRUE(files.Identity(reached.c_str()).has_value());
+}
+
 TEST_F(Win32MoveAnswersTaken, ExceptWhereTheSearchMatchesMoreThanTheExactName) {
   Win32FileSystem files;
   const struct {

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QWidget>
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "app/linux/QtProgram.h"
 #include "platform/qt/QtProcessPort.h"
 #include "shell/process/ProcessShell.h"
+#include "tests/support/TempFolder.h"
 #include "tool/EmbeddedWindowBlock.h"
 
 namespace batch::testing {
@@ -40,6 +42,16 @@ class BoxAnswerer {
   QObject context_;
 };
 
+// The program's undo records go to a state folder of the test's own, made
+// afresh, so that no test meets another's records, nor the user's.
+class PrivateStateFolder {
+ public:
+  PrivateStateFolder() { setenv("XDG_STATE_HOME", folder_.Root().c_str(), 1); }
+
+ private:
+  TempFolder folder_;
+};
+
 class RunningProgram : public ::testing::Test {
  protected:
   RunningProgram();
@@ -47,6 +59,7 @@ class RunningProgram : public ::testing::Test {
   QWidget& Window();
   QLineEdit& SuffixBox();
 
+  PrivateStateFolder state_;
   QtProcessPort platform_{EmbeddedWindowBlock()};
   ProcessShell shell_{platform_};
   QtProgram program_{shell_};

@@ -14,47 +14,9 @@ WITH_SESSION_BUS=1 . "$(dirname "$0")/../../scripts/lib/private-display.sh"
 . "$(dirname "$0")/../../scripts/lib/private-home.sh"
 
 . "$(dirname "$0")/../../scripts/lib/wait-for-state.sh"
-# Every entry with what it holds: "name=content" or "name/".
-holdings() {
-  (cd "$1" && for entry in $(ls | LC_ALL=C sort); do
-     if [ -d "$entry" ]; then printf '%s/ ' "$entry"; else printf '%s=%s ' "$entry" "$(cat "$entry")"; fi
-   done)
-}
-expect_holdings() { [ "$(holdings "$1")" = "$2" ] || fail "$3: $(holdings "$1")"; }
-has_focus() { [ "$(xdotool getwindowfocus)" = "$tool" ]; }
-focus_tool() {
-  xdotool windowfocus --sync "$tool"
-  wait_until 10 has_focus || fail "the tool never had the focus"
-}
-# The box that a drop, a paste or an undo ends with: its text, as a screen
-# reader reads it, then answered with Enter.
-answer_box() {
-  wait_until 30 box_shown || fail "no box after $1"
-  read_box() { box_text=$(/usr/bin/python3 "$(dirname "$0")/box_text.py") && [ "$box_text" != "${box_text#*完毕}" ]; }
-  wait_until 10 read_box || fail "the box after $1 could not be read"
-  xdotool key Return
-  wait_until 10 box_gone || fail "the box stays up"
-}
-# What the suffix box holds, read through the clipboard.
-suffix_box() { xdotool key ctrl+a ctrl+c; xclip -selection clipboard -o; }
-undo_key() { focus_tool; xdotool key ctrl+z; answer_box "Ctrl+Z"; }
-paste_files() {
-  printf 'copy\nfile://%s' "$1" >"$work/copied.list"
-  xclip -quiet -selection clipboard -t x-special/gnome-copied-files -i "$work/copied.list" 2>/dev/null &
-  offering=$!
-  offered() { xclip -selection clipboard -o -t TARGETS 2>/dev/null | grep -qx x-special/gnome-copied-files; }
-  wait_until 10 offered || fail "the clipboard owner never offered its files"
-  focus_tool
-  xdotool key ctrl+v
-  answer_box "Ctrl+V"
-  kill "$offering" 2>/dev/null || true
-}
+. "$(dirname "$0")/undo-keys.sh"
 
-QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" 2>/dev/null &
-pids+=($!)
-tool=$(timeout 30 xdotool search --sync --onlyvisible --name '批量修改文件后缀' | head -1)
-eval "$(xdotool getwindowgeometry --shell "$tool")"
-at=$((X + 300)),$((Y + 75))  # on the hint below the suffix box
+start_tool
 focus_tool
 xdotool type png
 
@@ -63,8 +25,7 @@ d=$work/drag
 mkdir -p "$d/dir.old"
 printf A >"$d/a.txt"; printf B >"$d/b.doc"; printf C >"$d/c.txt"; printf P >"$d/c.png"; printf I >"$d/dir.old/in"
 before=$(holdings "$d")
-"$drag" --timeout 10 --at "$at" "$d/a.txt" "$d/b.doc" "$d/dir.old" "$d/c.txt" >/dev/null
-answer_box "the drag"
+drag_onto_tool "$d/a.txt" "$d/b.doc" "$d/dir.old" "$d/c.txt"
 expect_holdings "$d" "a.png=A b.png=B c..png=C c.png=P dir.png/ " "after the drag"
 undo_key
 [ "$box_text" != "${box_text#*撤销完毕！}" ] || fail "the undo's box says: $box_text"

@@ -150,7 +150,7 @@ TEST(UndoLastBatch, LeavesWhatChangedSinceAndNamesIt) {
     std::sort(after.begin(), after.end());
     EXPECT_EQ(b.files.Listing(), after);
     EXPECT_EQ(b.notices.Texts().back(),
-              std::string("撤销完毕！\r\n其中 1 个未能改名。\r\n\r\n/d/d.png：") + c.reason);
+              std::string("撤销完毕！\r\n其中 1 个未能撤销。\r\n\r\n/d/d.png：") + c.reason);
   }
 }
 
@@ -174,6 +174,24 @@ TEST(UndoLastBatch, AStopEndsItBetweenEntriesWithoutABox) {
   b.Undo(kPosixPaths, &stop);
   EXPECT_EQ(b.files.Listing(), (Names{"/d/a.png", "/d/b.png", "/d/c.txt"}));
   EXPECT_EQ(b.notices.Texts().size(), shown);
+  // The two not reached stay recorded, and a later undo takes them back.
+  EXPECT_EQ(b.record.Count(), 2);
+  b.Undo();
+  EXPECT_EQ(b.files.Listing(), (Names{"/d/a.txt", "/d/b.txt", "/d/c.txt"}));
+}
+
+// Each entry is recorded before its move: a process ended between the two
+// leaves an entry whose move never happened, and a later undo passes over
+// it without a word. So it does an entry that an ended undo already took
+// back, while one whose entry is truly gone is still named.
+TEST(UndoLastBatch, PassesOverAnEntryThatIsAlreadyAtItsOldName) {
+  Batch b({"/d/a.txt", "/d/b.txt", "/d/c.txt"});
+  b.Drop("/d/a.txt\r\n/d/b.txt\r\n");
+  ASSERT_TRUE(b.record.Add("/d/c.txt", "/d/c.png", b.files.Identity("/d/c.txt")));  // never moved
+  b.files.RenameFile("/d/b.png", "/d/b.txt");  // already taken back
+  b.Undo();
+  EXPECT_EQ(b.files.Listing(), (Names{"/d/a.txt", "/d/b.txt", "/d/c.txt"}));
+  EXPECT_EQ(b.notices.Texts().back(), "撤销完毕！");
 }
 
 // The record keeps each old path once, and the new name as its shape.
@@ -222,23 +240,28 @@ TEST(UndoRecord, CostsNoMoreThanTheListAndAFixedPartPerEntry) {
   EXPECT_LE(record.BytesHeld(), listBytes + kFixedPerEntry * kEntries);
 }
 
-// Ctrl+Z takes the batch back while the box holds the batch's suffix, and
-// is the box's own undo of typing once something else is typed there.
+// Ctrl+Z takes a batch back while the box holds what it held when the last
+// batch or undo ended, and is the box's own undo of typing once something
+// else is typed there.
 TEST(BatchUndo, CtrlZIsTheBatchsUntilTheBoxIsTypedIn) {
   BatchUndo undo;
-  EXPECT_FALSE(undo.State("png", false).claimsKey);  // no batch yet: the box's own undo
+  undo.BoxSettled("");
+  EXPECT_EQ(undo.State("png", false).claimsKey, false);  // typed: the box's own undo
+  EXPECT_EQ(undo.State("", false).enabled, false);       // nothing to take back yet
 
   NumberedFiles files({"/d/e.txt"});
   const Text typed = Text::FromBytes("png");
   RecordedNotices notices;
-  RenameDroppedFiles("/d/e.txt", {typed, nullptr, &undo.Record()}, {files, notices, kPosixPaths});
+  RenameDroppedFiles("/d/e.txt", {typed, nullptr, &undo.History().Begin()}, {files, notices, kPosixPaths});
+  undo.History().Finish();
+  undo.BoxSettled("png");
   const struct {
     const char* box;
     bool busy;
     CommandState expected;
   } cases[] = {
       {"png", false, {true, true}},
-      {"jpg", false, {true, false}},  // typed over: Ctrl+Z undoes the typing
+      {"pngx", false, {true, false}},  // typed after: Ctrl+Z undoes the typing
       {"", false, {true, false}},
       {"png", true, {false, true}},  // while a drop runs: nothing yet
   };
@@ -249,10 +272,11 @@ TEST(BatchUndo, CtrlZIsTheBatchsUntilTheBoxIsTypedIn) {
     EXPECT_EQ(state.claimsKey, c.expected.claimsKey);
   }
 
-  UndoLastBatch(undo.Record(), {files, notices, kPosixPaths});
+  UndoLastBatch(*undo.History().Next(), {files, notices, kPosixPaths});
+  undo.History().Done();
   const CommandState spent = undo.State("png", false);
   EXPECT_FALSE(spent.enabled);   // nothing left to take back
-  EXPECT_TRUE(spent.claimsKey);  // and a second Ctrl+Z does nothing at all
+  EXPECT_TRUE(spent.claimsKey);  // and a further Ctrl+Z does nothing at all
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "tests/support/Wait.h"
 
 namespace batch::testing {
@@ -84,6 +86,18 @@ std::pair<DWORD, DWORD> Selection(HWND box) {
   return {start, end};
 }
 
+// The state folder of this run of the driver, made on first use.
+const std::string& DriverStateFolder() {
+  static const std::string folder = [] {
+    char temp[MAX_PATH];
+    GetTempPathA(MAX_PATH, temp);
+    std::string path = std::string(temp) + "batch-suffix-state-" + std::to_string(GetCurrentProcessId());
+    CreateDirectoryA(path.c_str(), nullptr);
+    return path;
+  }();
+  return folder;
+}
+
 }  // namespace
 
 std::string InOwnCodePage(std::wstring_view wide) {
@@ -132,11 +146,50 @@ bool PutTextOnClipboard(const std::string& text) {
   return true;
 }
 
+// Keys as the user presses them, through the system's input queue, into the
+// tool's suffix box once the window is in front with the box in focus.
+// The window in front with its suffix box in focus, as a user makes it:
+// brought to the front, and where that is not enough (under load, a box
+// that just closed may leave the activation elsewhere), a click into the box.
+bool FocusSuffixBox(const RunningTool& tool) {
+  auto focused = [&] {
+    GUITHREADINFO focus{};
+    focus.cbSize = sizeof focus;
+    return GetGUIThreadInfo(GetWindowThreadProcessId(tool.Window(), nullptr), &focus) &&
+           focus.hwndFocus == tool.Control("Edit");
+  };
+  SetForegroundWindow(tool.Window());
+  if (WaitUntil(focused, std::chrono::seconds(3))) return true;
+  RECT box{};
+  GetWindowRect(tool.Control("Edit"), &box);
+  SetCursorPos((box.left + box.right) / 2, (box.top + box.bottom) / 2);
+  INPUT click[2] = {};
+  click[0].type = click[1].type = INPUT_MOUSE;
+  click[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+  click[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+  SendInput(2, click, sizeof click[0]);
+  return WaitUntil(focused);
+}
+
+void PressKeys(const RunningTool& tool, std::initializer_list<std::pair<WORD, bool>> keys) {
+  ASSERT_TRUE(FocusSuffixBox(tool)) << "the suffix box never had the focus";
+  KeyStrokes strokes;
+  for (const auto& [key, down] : keys) down ? strokes.Press(key) : strokes.Release(key);
+  strokes.Send();
+}
+
+void PressCtrlAnd(const RunningTool& tool, WORD key) {
+  PressKeys(tool, {{VK_CONTROL, true}, {key, true}, {key, false}, {VK_CONTROL, false}});
+}
+
 RunningTool::RunningTool(const std::string& program, const StartOptions& options) {
   STARTUPINFOW startup{};
   startup.cb = sizeof startup;
   const std::wstring programPath = WideOfAnsi(program), folder = WideOfAnsi(options.folder);
   std::wstring commandLine = L"\"" + programPath + L"\" " + WideOfAnsi(options.arguments) + options.wideArguments;
+  // The program inherits it with the rest of the driver's environment.
+  SetEnvironmentVariableA("LOCALAPPDATA",
+                          (options.stateFolder.empty() ? DriverStateFolder() : options.stateFolder).c_str());
   if (!CreateProcessW(programPath.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
                       folder.empty() ? nullptr : folder.c_str(), &startup, &process_))
     throw std::runtime_error("cannot start " + program + ": error " + std::to_string(GetLastError()));
@@ -147,6 +200,11 @@ RunningTool::RunningTool(const std::string& program, const StartOptions& options
 }
 
 RunningTool::~RunningTool() { End(); }
+
+void RunningTool::Kill() {
+  TerminateProcess(process_.hProcess, 1);
+  WaitForSingleObject(process_.hProcess, kPatienceMs);
+}
 
 // Ready as a user finds it: the main window shown, registered as a drop
 // target (the mark the system puts on a registered window), and the program

@@ -5,15 +5,21 @@
 
 #include <windows.h>
 
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace batch::testing {
 
 struct StartOptions {
   std::string arguments;       // in the driver's code page
   std::string folder;          // the working folder; empty: the driver's
+  // Where the program keeps its undo records (its LOCALAPPDATA); empty: a
+  // folder of the driver's own, made afresh for each run of the driver, so
+  // that no test meets another run's records.
+  std::string stateFolder;
   bool waitForWindow = true;   // false for programs that never show it
   std::wstring wideArguments;  // after `arguments`, any text
 };
@@ -53,6 +59,8 @@ class RunningTool {
   // nothing when the program has not ended in time.
   std::optional<DWORD> Close();
   std::optional<DWORD> WaitForExit();
+  // Ends the program at once, as the task manager does (TerminateProcess).
+  void Kill();
 
   // The program's working folder, read from its process parameters; it ends
   // in a backslash.
@@ -79,6 +87,12 @@ std::wstring WideOfAnsi(std::string_view ansi);
 // UTF-16 text in code page 936, the code page of the tool's own words and of
 // the tests' narrow literals.
 std::string InOwnCodePage(std::wstring_view wide);
+
+// Keys as the user presses them, through the system's input queue, into the
+// tool's suffix box once the window is in front with the box in focus: each
+// virtual key, down (true) or up.
+void PressKeys(const RunningTool& tool, std::initializer_list<std::pair<WORD, bool>> keys);
+void PressCtrlAnd(const RunningTool& tool, WORD key);
 
 // Where the build put a program: its path as given to the compiler, made
 // usable under Wine (Unix paths live on drive Z:).

@@ -28,6 +28,8 @@ namespace {
 using testing::DropSeen;
 using testing::Keys;
 using testing::kNoticeCaption;
+using testing::PressCtrlAnd;
+using testing::PressKeys;
 using testing::RunningTool;
 using testing::TempFolder;
 
@@ -146,28 +148,6 @@ TEST_F(DropOntoTool, NamesEachPathItCouldNotRenameAndWhy) {
   EXPECT_EQ(folder.Tree(), (std::vector<std::string>{"held.txt=held", "ok.png=ok"}));
 }
 
-// Keys as the user presses them, through the system's input queue, into the
-// tool's suffix box once the window is in front with the box in focus.
-void PressKeys(const RunningTool& tool, std::initializer_list<std::pair<WORD, bool>> keys) {
-  SetForegroundWindow(tool.Window());
-  ASSERT_TRUE(testing::WaitUntil([&] {
-    GUITHREADINFO focus{};
-    focus.cbSize = sizeof focus;
-    return GetGUIThreadInfo(GetWindowThreadProcessId(tool.Window(), nullptr), &focus) &&
-           focus.hwndFocus == tool.Control("Edit");
-  })) << "the suffix box never had the focus";
-  for (const auto& [key, down] : keys) {
-    INPUT input{};
-    input.type = INPUT_KEYBOARD;
-    input.ki.wVk = key;
-    input.ki.dwFlags = down ? 0 : KEYEVENTF_KEYUP;
-    SendInput(1, &input, sizeof input);
-  }
-}
-
-void PressCtrlAnd(const RunningTool& tool, WORD key) {
-  PressKeys(tool, {{VK_CONTROL, true}, {key, true}, {key, false}, {VK_CONTROL, false}});
-}
 void PressCtrlV(const RunningTool& tool) { PressCtrlAnd(tool, 'V'); }
 
 TEST_F(DropOntoTool, FilesCopiedOrCutInExplorerArePastedWithCtrlVAndRenamedInPlace) {
@@ -222,8 +202,14 @@ TEST_F(DropOntoTool, RefusesASuffixThatWouldMoveFilesIntoTheFolderBeside) {
 }
 
 // Ctrl+Z takes the last drop back: names and contents as they were, the
-// folder with what it holds; then a second Ctrl+Z does nothing at all.
+// folder with what it holds; then a second Ctrl+Z does nothing at all. In a
+// window of its own: the suite's still holds the batches of the tests before.
 TEST_F(DropOntoTool, CtrlZTakesTheLastDropBackOnce) {
+  RunningTool own(testing::ProgramPath(BATCH_SUFFIX_EXE));
+  struct Restore {
+    RunningTool* suite;
+    ~Restore() { tool = suite; }
+  } restore{std::exchange(tool, &own)};
   TempFolder folder;
   const std::vector<std::string> before = {"a.txt=A", "b.doc=B", "c.png=P", "c.txt=C", "dir.old/", "dir.old/in=I"};
   folder.Lay(before);
@@ -294,7 +280,7 @@ TEST_F(DropOntoTool, CtrlZLeavesWhatChangedSinceTheDrop) {
     c.change(folder);
     PressCtrlAnd(*tool, 'Z');
     EXPECT_EQ(tool->WaitForBox(kNoticeCaption),
-              std::optional<std::string>(std::string(kUndoDone) + "\r\n其中 1 个未能改名。\r\n\r\n" +
+              std::optional<std::string>(std::string(kUndoDone) + "\r\n其中 1 个未能撤销。\r\n\r\n" +
                                          folder.Path("d.png") + "：" + c.reason));
     tool->DismissBox(kNoticeCaption);
     EXPECT_EQ(folder.Tree(), c.after);

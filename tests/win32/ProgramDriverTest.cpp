@@ -392,7 +392,7 @@ TEST(FatalStart, ShowsTheErrorBoxThenEndsWithMinusOne) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.program);
     StartFolder folder;
-    RunningTool tool(ProgramPath(c.program), {"", folder.Root(), false});
+    RunningTool tool(ProgramPath(c.program), {.folder = folder.Root(), .waitForWindow = false});
     EXPECT_EQ(tool.WaitForBox("错误"), c.text);
     tool.DismissBox("错误");
     EXPECT_EQ(tool.WaitForExit(), 0xFFFFFFFFu);
