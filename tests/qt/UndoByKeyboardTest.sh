@@ -33,11 +33,9 @@ expect_holdings "$d" "$before" "after Ctrl+Z"
 [ "$(cat "$d/dir.old/in")" = I ] || fail "the folder lost what it held"
 echo "Ctrl+Z after a drag: $(holdings "$d")"
 
-# A second Ctrl+Z renames nothing and leaves the box as it is.
-xdotool key ctrl+z
-[ "$(suffix_box)" = png ] || fail "a second Ctrl+Z changed the suffix box"
-box_gone || fail "a second Ctrl+Z showed a box"
-expect_holdings "$d" "$before" "after a second Ctrl+Z"
+# A second Ctrl+Z renames nothing, shows no box and leaves the suffix box
+# as it is, once it has been handled.
+undo_key_does_nothing "$d" png
 
 # A paste, taken back.
 p=$work/paste
@@ -61,11 +59,8 @@ echo "Ctrl+Z with the old name taken: $(holdings "$p"), the box names d.png"
 # Typed over after the paste: Ctrl+Z is the box's own undo, and e.png stays.
 printf E >"$p/e.txt"
 paste_files "$p/e.txt"
-focus_tool
-xdotool key ctrl+a type jpg
-xdotool key ctrl+z
-[ "$(suffix_box)" != jpg ] || fail "Ctrl+Z did not undo the typing"
-box_gone || fail "Ctrl+Z after typing showed a box"
+type_suffix jpg
+undo_key_does_nothing "$p" png
 expect_holdings "$p" "d.png=D d.txt=N e.png=E f.txt=F " "after typing and Ctrl+Z"
 echo "Ctrl+Z after typing: the box's undo, $(holdings "$p")"
 
