@@ -19,46 +19,8 @@
 namespace batch {
 namespace {
 
-// Paths in `locked` refuse to move, and so do missing ones, each with a
-// reason of its own. A name in `appearing` is created by someone else just as
-// the first move onto it is tried.
-class FakeFileSystem final : public FileSystem {
- public:
-  explicit FakeFileSystem(std::set<std::string> entries, std::set<std::string> locked = {},
-                          std::set<std::string> appearing = {})
-      : entries_(std::move(entries)), locked_(std::move(locked)), appearing_(std::move(appearing)) {}
-
-  bool FileExists(TextRef path) override {
-    ++existenceTests;
-    return entries_.count(std::string(path.View())) > 0;
-  }
-  bool SameEntry(TextRef, TextRef) override { return false; }
-  bool MoveAnswersTaken(TextRef) override { return moveAnswers; }
-  MoveResult RenameFile(TextRef from, TextRef to) override {
-    const std::string source(from.View()), target(to.View());
-    moves.push_back(source + " -> " + target);
-    if (appearing_.erase(target)) entries_.insert(target);
-    if (entries_.count(target)) return {MoveStatus::TargetTaken, {}};
-    if (locked_.count(source)) return {MoveStatus::Failed, {Text::FromBytes("locked"), TextCoding::System}};
-    if (!entries_.count(source)) return {MoveStatus::Failed, {Text::FromBytes("gone"), TextCoding::System}};
-    entries_.erase(source);
-    entries_.insert(target);
-    if (afterFirstMove) std::exchange(afterFirstMove, nullptr)();
-    return {MoveStatus::Moved, {}};
-  }
-
-  const std::set<std::string>& Entries() const { return entries_; }
-  std::vector<std::string> moves;
-  int existenceTests = 0;
-  bool moveAnswers = false;  // the move alone tells a taken name
-  std::function<void()> afterFirstMove;
-
- private:
-  std::set<std::string> entries_;
-  std::set<std::string> locked_;
-  std::set<std::string> appearing_;
-};
-
+using testing::FakeFileSystem;
+using testing::StopAfterMoves;
 using testing::RecordedNotices;
 
 struct DropCase {
@@ -128,7 +90,7 @@ TEST(RenameDroppedFiles, RenamesEveryListedPathInOrder) {
     RecordedNotices notice;
     RenameDroppedFiles(c.received, {suffix}, {files, notice, c.rule});
     EXPECT_EQ(files.moves, c.moves);
-    EXPECT_EQ(files.Entries(), c.after);
+    EXPECT_EQ(files.Listing(), std::vector<std::string>(c.after.begin(), c.after.end()));
     EXPECT_EQ(notice.Texts(), std::vector<std::string>{"改名完毕！"});
     EXPECT_EQ(notice.captions, std::vector<std::string>{"信息："});
   }
@@ -279,16 +241,6 @@ TEST(RenameDroppedFiles, ARefusedStorageRequestStopsTheDropWithoutNotice) {
 }
 
 // Asked for once the file system has made `after` moves.
-class StopAfterMoves final : public DropStop {
- public:
-  StopAfterMoves(const FakeFileSystem& files, std::size_t after) : files_(files), after_(after) {}
-  bool Requested() const override { return files_.moves.size() >= after_; }
-
- private:
-  const FakeFileSystem& files_;
-  std::size_t after_;
-};
-
 TEST(RenameDroppedFiles, AStopEndsTheDropBeforeTheNextPathAndShowsNoNotice) {
   const struct {
     const char* received;

@@ -5,8 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cctype>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -17,75 +15,15 @@
 namespace batch {
 namespace {
 
+using testing::FakeFileSystem;
 using testing::RecordedNotices;
+using testing::StopAfterMoves;
 using Names = std::vector<std::string>;
 
-// Entries by name, each with its own number. Where names ignore case, a name
-// finds its entry under any spelling. Paths in `locked` refuse to move.
-class NumberedFiles final : public FileSystem {
- public:
-  explicit NumberedFiles(const Names& names, bool ignoreCase = false) : ignoreCase_(ignoreCase) {
-    for (const std::string& name : names) Create(name);
-  }
-
-  void Create(const std::string& name) { entries_[name] = ++lastNumber_; }
-  void Remove(const std::string& name) { entries_.erase(Find(name)); }
-
-  bool FileExists(TextRef path) override { return Find(path.View()) != entries_.end(); }
-  bool SameEntry(TextRef a, TextRef b) override {
-    const auto one = Find(a.View()), other = Find(b.View());
-    return one != entries_.end() && one == other;
-  }
-  MoveResult RenameFile(TextRef from, TextRef to) override {
-    moves.push_back(std::string(from.View()) + " -> " + std::string(to.View()));
-    const auto source = Find(from.View()), target = Find(to.View());
-    if (target != entries_.end() && target != source) return {MoveStatus::TargetTaken, {}};
-    if (source == entries_.end() || locked.count(source->first)) return {MoveStatus::Failed, {Text::FromBytes("locked"), TextCoding::System}};
-    const int number = source->second;
-    entries_.erase(source);
-    entries_[std::string(to.View())] = number;
-    return {MoveStatus::Moved, {}};
-  }
-  std::optional<EntryIdentity> Identity(TextRef path) override {
-    const auto found = Find(path.View());
-    if (found == entries_.end()) return std::nullopt;
-    return EntryIdentity{1, static_cast<std::uint64_t>(found->second)};
-  }
-
-  Names Listing() const {
-    Names names;
-    for (const auto& [name, number] : entries_) names.push_back(name);
-    return names;
-  }
-  Names moves;
-  std::map<std::string, int> locked;
-
- private:
-  std::map<std::string, int>::iterator Find(std::string_view name) {
-    return std::find_if(entries_.begin(), entries_.end(), [&](const auto& entry) {
-      return ignoreCase_ ? std::equal(name.begin(), name.end(), entry.first.begin(), entry.first.end(),
-                                      [](char a, char b) { return std::tolower(a) == std::tolower(b); })
-                         : entry.first == name;
-    });
-  }
-
-  std::map<std::string, int> entries_;
-  bool ignoreCase_;
-  int lastNumber_ = 0;
-};
-
-class StopAfter final : public DropStop {
- public:
-  explicit StopAfter(const Names& moves, std::size_t count) : moves_(moves), count_(count) {}
-  bool Requested() const override { return moves_.size() >= count_; }
-
- private:
-  const Names& moves_;
-  std::size_t count_;
-};
-
 struct Batch {
-  explicit Batch(const Names& names, bool ignoreCase = false) : files(names, ignoreCase) {}
+  explicit Batch(const Names& names, bool ignoreCase = false) : files({names.begin(), names.end()}) {
+    files.ignoreCase = ignoreCase;
+  }
 
   void Drop(const std::string& list, const std::string& suffix = "png") {
     const Text typed = Text::FromBytes(suffix);
@@ -96,7 +34,7 @@ struct Batch {
     UndoLastBatch(record, {files, notices, paths, stop});
   }
 
-  NumberedFiles files;
+  FakeFileSystem files;
   UndoRecord record;
   RecordedNotices notices;
 };
@@ -128,16 +66,16 @@ TEST(UndoLastBatch, PutsBackEveryNameLastFirstAndSaysSo) {
 TEST(UndoLastBatch, LeavesWhatChangedSinceAndNamesIt) {
   const struct {
     const char* what;
-    void (*meanwhile)(NumberedFiles&);
+    void (*meanwhile)(FakeFileSystem&);
     Names after;
     const char* reason;
   } cases[] = {
-      {"old name taken again", [](NumberedFiles& f) { f.Create("/d/d.txt"); },
+      {"old name taken again", [](FakeFileSystem& f) { f.Create("/d/d.txt"); },
        {"/d/d.png", "/d/d.txt"}, kOldNameTaken},
-      {"new name gone", [](NumberedFiles& f) { f.Remove("/d/d.png"); }, {}, kNewNameGone},
-      {"new name holds another file", [](NumberedFiles& f) { f.Remove("/d/d.png"), f.Create("/d/d.png"); },
+      {"new name gone", [](FakeFileSystem& f) { f.Remove("/d/d.png"); }, {}, kNewNameGone},
+      {"new name holds another file", [](FakeFileSystem& f) { f.Remove("/d/d.png"), f.Create("/d/d.png"); },
        {"/d/d.png"}, kNewNameHoldsAnother},
-      {"the move refused", [](NumberedFiles& f) { f.locked["/d/d.png"] = 1; }, {"/d/d.png"}, "locked"},
+      {"the move refused", [](FakeFileSystem& f) { f.locked.insert("/d/d.png"); }, {"/d/d.png"}, "locked"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -169,7 +107,7 @@ TEST(UndoLastBatch, ChangesOfCaseAloneGoBack) {
 TEST(UndoLastBatch, AStopEndsItBetweenEntriesWithoutABox) {
   Batch b({"/d/a.txt", "/d/b.txt", "/d/c.txt"});
   b.Drop("/d/a.txt\r\n/d/b.txt\r\n/d/c.txt\r\n");
-  const StopAfter stop(b.files.moves, 1);
+  const StopAfterMoves stop(b.files, 1);
   const auto shown = b.notices.Texts().size();
   b.Undo(kPosixPaths, &stop);
   EXPECT_EQ(b.files.Listing(), (Names{"/d/a.png", "/d/b.png", "/d/c.txt"}));
@@ -249,7 +187,7 @@ TEST(BatchUndo, CtrlZIsTheBatchsUntilTheBoxIsTypedIn) {
   EXPECT_EQ(undo.State("png", false).claimsKey, false);  // typed: the box's own undo
   EXPECT_EQ(undo.State("", false).enabled, false);       // nothing to take back yet
 
-  NumberedFiles files({"/d/e.txt"});
+  FakeFileSystem files({"/d/e.txt"});
   const Text typed = Text::FromBytes("png");
   RecordedNotices notices;
   RenameDroppedFiles("/d/e.txt", {typed, nullptr, &undo.History().Begin()}, {files, notices, kPosixPaths});
