@@ -268,9 +268,19 @@ frame)
   }
   box_drawn() { read -r cx cy spot_width <<<"$(box_spot)"; [ "$spot_width" -gt 20 ]; }
   wait_until 10 box_drawn || fail "the box is not on the screen"
-  entered() { grep -aoE "wl_pointer@[0-9]+\.enter\([0-9]+, $box_surface, [0-9.]+, [0-9.]+\)" "$work/program.log" | tail -1; }
-  xdotool mousemove "$cx" "$cy"
-  wait_until 10 test -n "$(entered)" || fail "the pointer never entered the box"
+  enters() { grep -aoE "wl_pointer@[0-9]+\.enter\([0-9]+, $box_surface, [0-9.]+, [0-9.]+\)" "$work/program.log"; }
+  entered() { enters | tail -1; }
+  # Under load the picture may be taken before weston has drawn the box
+  # where it stays: the spot is looked for again until the pointer, moved
+  # there, is seen entering the box.
+  point_at_box() {
+    local before
+    box_drawn || return 1
+    before=$(enters | wc -l)
+    xdotool mousemove "$cx" "$cy"
+    wait_until 3 test "$(enters | wc -l)" -gt "$before"
+  }
+  wait_until 30 point_at_box || fail "the pointer never entered the box"
   read -r local_x local_y <<<"$(entered | sed 's/.*, \([0-9]*\)\.[0-9]*, \([0-9]*\)\.[0-9]*)/\1 \2/')"
   box_left=$((cx - local_x)) box_top=$((cy - local_y))
   echo "the box $box: ${box_width} wide at $box_left,$box_top"
