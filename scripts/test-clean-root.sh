@@ -44,6 +44,10 @@ if [ -z "${SUITE_ROOT:-}" ]; then
 fi
 
 root=$SUITE_ROOT
+# The root is a mount of its own, as a machine's root is: the tests that make
+# namespaces of their own (the package's clean root, a hidden plugin) can
+# then make its propagation private.
+mount --bind "$root" "$root"
 mount --rbind /dev "$root/dev"
 mount -t proc proc "$root/proc"
 mount --rbind /sys "$root/sys"
