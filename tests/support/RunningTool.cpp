@@ -158,17 +158,27 @@ bool FocusSuffixBox(const RunningTool& tool) {
     return GetGUIThreadInfo(GetWindowThreadProcessId(tool.Window(), nullptr), &focus) &&
            focus.hwndFocus == tool.Control("Edit");
   };
-  SetForegroundWindow(tool.Window());
-  if (WaitUntil(focused, std::chrono::seconds(3))) return true;
-  RECT box{};
-  GetWindowRect(tool.Control("Edit"), &box);
-  SetCursorPos((box.left + box.right) / 2, (box.top + box.bottom) / 2);
-  INPUT click[2] = {};
-  click[0].type = click[1].type = INPUT_MOUSE;
-  click[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
-  click[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
-  SendInput(2, click, sizeof click[0]);
-  return WaitUntil(focused);
+  auto clickIntoBox = [&] {
+    RECT box{};
+    GetWindowRect(tool.Control("Edit"), &box);
+    SetCursorPos((box.left + box.right) / 2, (box.top + box.bottom) / 2);
+    INPUT click[2] = {};
+    click[0].type = click[1].type = INPUT_MOUSE;
+    click[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+    click[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+    SendInput(2, click, sizeof click[0]);
+  };
+  // Asked again until it holds: on a loaded machine a window of the tool
+  // that another test left over it, or an activation still on its way, can
+  // take the first attempt.
+  return WaitUntil([&] {
+    if (focused()) return true;
+    SetForegroundWindow(tool.Window());
+    BringWindowToTop(tool.Window());
+    if (WaitUntil(focused, std::chrono::seconds(2))) return true;
+    clickIntoBox();
+    return WaitUntil(focused, std::chrono::seconds(2));
+  }, std::chrono::seconds(40));
 }
 
 void PressKeys(const RunningTool& tool, std::initializer_list<std::pair<WORD, bool>> keys) {
