@@ -140,11 +140,13 @@ input)
   drag_files() {
     local actions=$1; shift
     QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
-      "$drag" --timeout 30 --actions "$actions" "$@" \
+      "$drag" --timeout 90 --actions "$actions" "$@" \
       >"$work/drag.out" 2>"$work/drag.log" &
     drag_pid=$!
     pids+=("$drag_pid")
-    wait_until 30 test "$(shown_area ff0000 | cut -d' ' -f1)" -gt 100 ||
+    # A sanitized source on a loaded machine has been seen to take over 30 s
+    # to show its window.
+    wait_until 60 test "$(shown_area ff0000 | cut -d' ' -f1)" -gt 100 ||
       fail "the drag source is not on the screen: $(cat "$work/drag.out")"
     read -r width height left top <<<"$(shown_area ff0000)"
     # weston may have put the source over the window: the drop goes to a
