@@ -146,8 +146,6 @@ bool PutTextOnClipboard(const std::string& text) {
   return true;
 }
 
-// Keys as the user presses them, through the system's input queue, into the
-// tool's suffix box once the window is in front with the box in focus.
 // The window in front with its suffix box in focus, as a user makes it:
 // brought to the front, and where that is not enough (under load, a box
 // that just closed may leave the activation elsewhere), a click into the box.
@@ -181,6 +179,8 @@ bool FocusSuffixBox(const RunningTool& tool) {
   }, std::chrono::seconds(40));
 }
 
+// Keys as the user presses them, through the system's input queue, into the
+// tool's suffix box once the window is in front with the box in focus.
 void PressKeys(const RunningTool& tool, std::initializer_list<std::pair<WORD, bool>> keys) {
   ASSERT_TRUE(FocusSuffixBox(tool)) << "the suffix box never had the focus";
   KeyStrokes strokes;
