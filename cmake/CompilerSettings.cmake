@@ -28,3 +28,17 @@ if(BATCH_SUFFIX_FUZZ)
                       -fno-sanitize-recover=all)
   add_link_options(-fsanitize=address,undefined)
 endif()
+
+# without_sanitizers(<target>): a test tool that plays another program,
+# whose leaks are not the product's. Built with the sanitizers, Qt's Wayland
+# client in such a tool kept a block of Mesa's that LeakSanitizer could not
+# name (the driver was unloaded before it looked), and failed the suite.
+function(without_sanitizers target)
+  foreach(property COMPILE_OPTIONS LINK_OPTIONS)
+    get_target_property(options ${target} ${property})
+    if(options)
+      list(FILTER options EXCLUDE REGEX "^-f(no-)?sanitize")
+      set_target_properties(${target} PROPERTIES ${property} "${options}")
+    endif()
+  endforeach()
+endfunction()

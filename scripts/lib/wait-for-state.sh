@@ -13,6 +13,12 @@ wait_until() {
     sleep 0.02
   done
 }
+# For wait_until, which runs its command anew each time; a "$(...)" in its
+# arguments would be read only once, before the wait.
+#   output_is TEXT COMMAND...      the command prints TEXT
+#   output_above NUMBER COMMAND... the command prints a number above NUMBER
+output_is() { [ "$("${@:2}")" = "$1" ]; }
+output_above() { [ "$("${@:2}")" -gt "$1" ]; }
 # The Linux program's completion box, an X window, up or gone.
 box_shown() { xdotool search --onlyvisible --name '^信息：$' >/dev/null; }
 box_gone() { ! box_shown; }

@@ -33,9 +33,9 @@ lay "$t" a.txt
 drag_onto_tool "$t/a.txt"
 focus_tool
 xdotool key End type x
-wait_until 10 eval '[ "$(suffix_box)" = pngx ]' || fail "typing x gave $(suffix_box)"
+wait_until 10 output_is pngx suffix_box || fail "typing x gave $(suffix_box)"
 xdotool key End ctrl+z
-wait_until 10 eval '[ "$(suffix_box)" = png ]' || fail "Ctrl+Z after typing left $(suffix_box)"
+wait_until 10 output_is png suffix_box || fail "Ctrl+Z after typing left $(suffix_box)"
 box_gone || fail "Ctrl+Z after typing showed a box"
 expect_holdings "$t" "a.png=a " "after undoing the typing"
 undo_key

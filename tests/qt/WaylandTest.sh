@@ -86,7 +86,7 @@ input)
   start_program
   # weston draws the window once the program has drawn it: Qt's frame and
   # the window's face are one light grey.
-  wait_until 30 test "$(shown_area efefef | cut -d' ' -f1)" -gt 300 || fail "the window is not on the screen"
+  wait_until 30 output_above 300 shown_width efefef || fail "the window is not on the screen"
   read -r width height left top <<<"$(shown_area efefef)"
   echo "the window with Qt's frame: ${width}x${height} at $left,$top"
   # Qt's frame: 3 pixels at the sides, a caption bar of 30.
@@ -120,7 +120,7 @@ input)
   box=$(grep -aoE 'xdg_toplevel@[0-9]+\.set_title\("信息："\)' "$work/program.log" | tail -1 | sed 's/\..*//')
   logged "$box\.set_parent\($main_toplevel\)" || fail "the box is not a dialog of the window"
   echo "the box $box has the window $main_toplevel for its parent"
-  wait_until 10 test "$(names "$work/paste")" = "a.png 照片 1.png " || fail "pasted: $(names "$work/paste")"
+  wait_until 10 output_is "a.png 照片 1.png " names "$work/paste" || fail "pasted: $(names "$work/paste")"
   echo "pasted and renamed: $(names "$work/paste")"
   xdotool mousemove 1023 767 sleep 0.5  # for the picture: the pointer away, the box drawn
   import -window root "$work/box.png"
@@ -130,23 +130,16 @@ input)
 
   # drag_files ACTIONS PATH...: a drag from a Wayland-native source that
   # allows those actions, dropped on the window; returns once the source
-  # has ended, its last line in $work/drag.out.
-  # The source is a test tool, and its leak check (in a sanitized build) is
-  # off: Qt's Wayland client loads its EGL buffer integration, and Mesa its
-  # software driver, swrast_dri.so, which keeps a block of 128 bytes; Qt's
-  # teardown then makes Mesa unload the driver before LeakSanitizer looks,
-  # so the block can be neither named nor suppressed, and it failed every
-  # run on a fresh machine. The program's own leak checks stay on.
+  # has ended, its last line in $work/drag.out. The source is a test tool,
+  # built without the sanitizers even in a sanitized build.
   drag_files() {
     local actions=$1; shift
-    QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
+    QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client \
       "$drag" --timeout 90 --actions "$actions" "$@" \
       >"$work/drag.out" 2>"$work/drag.log" &
     drag_pid=$!
     pids+=("$drag_pid")
-    # A sanitized source on a loaded machine has been seen to take over 30 s
-    # to show its window.
-    wait_until 60 test "$(shown_area ff0000 | cut -d' ' -f1)" -gt 100 ||
+    wait_until 30 output_above 100 shown_width ff0000 ||
       fail "the drag source is not on the screen: $(cat "$work/drag.out")"
     read -r width height left top <<<"$(shown_area ff0000)"
     # weston may have put the source over the window: the drop goes to a
@@ -182,11 +175,11 @@ input)
   # Qt 6.4 finishes every drop on Wayland with the action agreed while
   # dragging (X11 sources hear a refusal): the source allows copy first.
   grep -qxE 'ended action (none|copy)' "$work/drag.out" || fail "the drag did not end with nothing moved"
-  wait_until 30 test "$(names "$work/drag")" = "c.png d%.png " || fail "dragged: $(names "$work/drag")"
+  wait_until 30 output_is "c.png d%.png " names "$work/drag" || fail "dragged: $(names "$work/drag")"
   echo "dragged and renamed: $(names "$work/drag")"
-  wait_until 30 test "$(grep -acE 'set_title\("信息："\)' "$work/program.log")" -eq 2 || fail "no box after the drop"
+  wait_until 30 output_is 2 grep -acE 'set_title\("信息："\)' "$work/program.log" || fail "no box after the drop"
   xdotool key Return
-  wait_until 10 test "$(grep -acE 'xdg_toplevel@[0-9]+\.destroy\(\)' "$work/program.log")" -ge 2 ||
+  wait_until 10 output_above 1 grep -acE 'xdg_toplevel@[0-9]+\.destroy\(\)' "$work/program.log" ||
     fail "the second box stays up after Return"
 
   # A source that allows nothing but a move hears no agreement at all: told
@@ -211,7 +204,7 @@ frame)
   # main_window: its place on the screen, with Qt's frame, into $left $top
   # $right (weston places a window anew each time it is shown).
   main_window() {
-    wait_until 30 test "$(shown_area efefef | cut -d' ' -f1)" -gt 300 || fail "the window is not on the screen"
+    wait_until 30 output_above 300 shown_width efefef || fail "the window is not on the screen"
     read -r width height left top <<<"$(shown_area efefef)"
     right=$((left + width))
   }
@@ -234,7 +227,7 @@ frame)
     echo "$title: maximised and back"
     shown=$(count "set_title\(\"$title\"\)")
     click_frame_button minimise "$3" "$4"
-    wait_until 10 test "$(count "set_title\(\"$title\"\)")" -gt "$shown" || { alive; fail "$title stays minimised"; }
+    wait_until 10 output_above "$shown" count "set_title\(\"$title\"\)" || { alive; fail "$title stays minimised"; }
     alive
     echo "$title: minimised and shown again"
   }
@@ -250,7 +243,7 @@ frame)
   wait_until 10 sh -c 'wl-paste -l 2>/dev/null | grep -qx text/uri-list' || fail "wl-copy set no selection"
   xdotool mousemove $((left + 150)) $((top + 62)) click 1 key ctrl+v
   wait_until 30 logged 'set_title\("信息："\)' || fail "no box after Ctrl+V"
-  wait_until 10 test "$(names "$work/paste")" = "a.png " || fail "pasted: $(names "$work/paste")"
+  wait_until 10 output_is "a.png " names "$work/paste" || fail "pasted: $(names "$work/paste")"
 
   # Where weston put the box: the pointer, brought over what of the window's
   # colour is on the screen outside the window, enters the box's surface at
@@ -272,15 +265,16 @@ frame)
   wait_until 10 box_drawn || fail "the box is not on the screen"
   enters() { grep -aoE "wl_pointer@[0-9]+\.enter\([0-9]+, $box_surface, [0-9.]+, [0-9.]+\)" "$work/program.log"; }
   entered() { enters | tail -1; }
+  enter_count() { enters | wc -l; }
   # Under load the picture may be taken before weston has drawn the box
   # where it stays: the spot is looked for again until the pointer, moved
   # there, is seen entering the box.
   point_at_box() {
     local before
     box_drawn || return 1
-    before=$(enters | wc -l)
+    before=$(enter_count)
     xdotool mousemove "$cx" "$cy"
-    wait_until 3 test "$(enters | wc -l)" -gt "$before"
+    wait_until 3 output_above "$before" enter_count
   }
   wait_until 30 point_at_box || fail "the pointer never entered the box"
   read -r local_x local_y <<<"$(entered | sed 's/.*, \([0-9]*\)\.[0-9]*, \([0-9]*\)\.[0-9]*)/\1 \2/')"
@@ -298,7 +292,7 @@ frame)
   [ "$(names "$work/paste")" = "a.png " ] || fail "after the box: $(names "$work/paste")"
   main_window
   xdotool mousemove $((left + 150)) $((top + 62)) click 1 key ctrl+z
-  wait_until 10 test "$(names "$work/paste")" = "a.txt " || fail "Ctrl+Z took nothing back: $(names "$work/paste")"
+  wait_until 10 output_is "a.txt " names "$work/paste" || fail "Ctrl+Z took nothing back: $(names "$work/paste")"
   echo "taken back with Ctrl+Z: $(names "$work/paste")"
   alive
   ;;

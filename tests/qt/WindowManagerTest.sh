@@ -94,5 +94,5 @@ wait_until 10 box_gone || fail "the box stays up after Return"
 wait_until 10 has_focus "$window" ||
   fail "after the box the keyboard is with $(xdotool getwindowfocus getwindowname)"
 xdotool key ctrl+z
-wait_until 10 test "$(ls "$files")" = a.txt || fail "Ctrl+Z took nothing back: $(ls "$files")"
+wait_until 10 output_is a.txt ls "$files" || fail "Ctrl+Z took nothing back: $(ls "$files")"
 echo "$wm: after a drop from pcmanfm and Return on the box, the tool has the keyboard; Ctrl+Z took the batch back"

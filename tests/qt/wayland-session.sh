@@ -80,3 +80,5 @@ shown_area() {
     -format '%wx%h%O' info: | sed 's/+\([0-9]*\)+\([0-9]*\)$/ \1 \2/' |
     { read -r size x y; echo "${size%x*} ${size#*x} $((x - 1)) $((y - 1))"; }
 }
+# shown_width COLOUR: how wide what has that colour spreads on the screen.
+shown_width() { shown_area "$1" | cut -d' ' -f1; }
