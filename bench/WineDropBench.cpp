@@ -80,7 +80,7 @@ struct Timed {
 // From the start of the drag to the tool's box; then, when asked, from
 // Ctrl+Z to the undo's box. The program keeps its records in `stateFolder`.
 Timed TimeDrop(const BenchFiles& files, const std::string& stateFolder, bool undo) {
-  RunningTool tool(testing::ProgramPath(BATCH_SUFFIX_EXE), {.stateFolder = stateFolder});
+  RunningTool tool(testing::WinePath(BATCH_SUFFIX_EXE), {.stateFolder = stateFolder});
   tool.TypeIntoEditBox("png");
   const POINT over = tool.ClientPoint(340, 40);
   const Clock::time_point start = Clock::now();

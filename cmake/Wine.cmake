@@ -17,7 +17,7 @@ set_tests_properties(wine_server.start PROPERTIES FIXTURES_SETUP wine_server)
 set_tests_properties(wine_server.stop PROPERTIES FIXTURES_CLEANUP wine_server)
 
 # add_wine_desktop_test(<name> SOURCES <files...> LIBS <targets...> STARTS <programs...>
-#                       [LOCALES <locales...>] [SYSTEM_CODE_PAGE])
+#                       [LOCALES <locales...>] [SYSTEM_CODE_PAGE] [RUN_WITH <command...>])
 # A GoogleTest program <name>_tests that starts the STARTS programs and
 # drives them from outside, all in one virtual desktop of its own so that
 # they see each other's windows. It finds each program's path in a macro
@@ -28,9 +28,10 @@ set_tests_properties(wine_server.stop PROPERTIES FIXTURES_CLEANUP wine_server)
 # With SYSTEM_CODE_PAGE, BATCH_SUFFIX_EXE is the build that keeps the
 # system's code page (batch-suffix-system-code-page), as Windows 7 to 10
 # 1809 run the program, and the driver knows it by the macro
-# BATCH_SUFFIX_SYSTEM_CODE_PAGE.
+# BATCH_SUFFIX_SYSTEM_CODE_PAGE. RUN_WITH is a command that the test runs
+# through, with the usual command as its last arguments.
 function(add_wine_desktop_test name)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "SYSTEM_CODE_PAGE" "" "SOURCES;LIBS;STARTS;LOCALES")
+  cmake_parse_arguments(PARSE_ARGV 1 arg "SYSTEM_CODE_PAGE" "" "SOURCES;LIBS;STARTS;LOCALES;RUN_WITH")
   set(driver ${name}_tests)
   add_executable(${driver} ${arg_SOURCES})
   target_link_libraries(${driver} PRIVATE ${arg_LIBS} GTest::gtest_main)
@@ -51,7 +52,7 @@ function(add_wine_desktop_test name)
       set(test ${name}.${locale})
     endif()
     add_test(NAME ${test}
-      COMMAND ${CMAKE_SOURCE_DIR}/scripts/wine-desktop-test.sh ${BATCH_SUFFIX_WINEPREFIX}
+      COMMAND ${arg_RUN_WITH} ${CMAKE_SOURCE_DIR}/scripts/wine-desktop-test.sh ${BATCH_SUFFIX_WINEPREFIX}
               $<TARGET_FILE:${driver}>)
     set_tests_properties(${test} PROPERTIES
       LABELS gui TIMEOUT 240 FIXTURES_REQUIRED wine_server RESOURCE_LOCK x_display)

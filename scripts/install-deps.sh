@@ -36,7 +36,7 @@ test_packages=(
   weston qt6-wayland wl-clipboard
   locales libc-l10n
   lintian appstream desktop-file-utils mmdebstrap
-  e2fsprogs xfsprogs btrfs-progs exfat-fuse exfatprogs ntfs-3g
+  e2fsprogs xfsprogs btrfs-progs exfat-fuse exfatprogs ntfs-3g fuse3 libfuse3-dev
 )
 
 case "${1:-all}" in

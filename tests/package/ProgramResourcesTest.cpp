@@ -20,7 +20,7 @@ namespace {
 using ::testing::HasSubstr;
 using ::testing::Not;
 
-const std::string kProgram = batch::testing::ProgramPath(BATCH_SUFFIX_EXE);
+const std::string kProgram = batch::testing::WinePath(BATCH_SUFFIX_EXE);
 
 class VersionInformation : public ::testing::Test {
  protected:

@@ -26,9 +26,9 @@ namespace batch::testing {
 // question and every move tried is counted.
 class FakeFileSystem final : public FileSystem {
  public:
-  explicit FakeFileSystem(const std::set<std::string>& entries = {}, std::set<std::string> locked = {},
-                          std::set<std::string> appearing = {})
-      : locked(std::move(locked)), appearing(std::move(appearing)) {
+  explicit FakeFileSystem(const std::set<std::string>& entries = {}, std::set<std::string> lockedPaths = {},
+                          std::set<std::string> appearingNames = {})
+      : locked(std::move(lockedPaths)), appearing(std::move(appearingNames)) {
     for (const std::string& name : entries) Create(name);
   }
 

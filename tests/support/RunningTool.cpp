@@ -347,11 +347,11 @@ std::string RunningTool::WorkingFolder() const {
   return folder;
 }
 
-std::string ProgramPath(const char* builtPath) {
-  std::string path = builtPath;
-  for (char& c : path)
+std::string WinePath(const char* path) {
+  std::string windowsPath = path;
+  for (char& c : windowsPath)
     if (c == '/') c = '\\';
-  return builtPath[0] == '/' ? "Z:" + path : path;
+  return path[0] == '/' ? "Z:" + windowsPath : windowsPath;
 }
 
 }  // namespace batch::testing

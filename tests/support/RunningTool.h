@@ -94,8 +94,9 @@ std::string InOwnCodePage(std::wstring_view wide);
 void PressKeys(const RunningTool& tool, std::initializer_list<std::pair<WORD, bool>> keys);
 void PressCtrlAnd(const RunningTool& tool, WORD key);
 
-// Where the build put a program: its path as given to the compiler, made
-// usable under Wine (Unix paths live on drive Z:).
-std::string ProgramPath(const char* builtPath);
+// A path as the build or a test script gives it (where the build put a
+// program, a folder the script made), made usable under Wine: Unix paths
+// live on drive Z:.
+std::string WinePath(const char* path);
 
 }  // namespace batch::testing

@@ -26,13 +26,16 @@ struct Entry {
 #ifdef _WIN32
 constexpr char kSeparator = '\\';
 
-std::string NewFolder() {
+std::string TempBase() {
   char base[MAX_PATH];
-  GetTempPathA(MAX_PATH, base);
+  const DWORD length = GetTempPathA(MAX_PATH, base);
+  return std::string(base, length > 0 ? length - 1 : 0);  // without its closing '\\'
+}
+std::string NewFolderIn(const std::string& parent) {
   static unsigned counter = 0;
   for (;;) {
-    std::string path = std::string(base) + "bs-test-" + std::to_string(GetCurrentProcessId()) +
-                       "-" + std::to_string(++counter);
+    std::string path = parent + "\\bs-test-" + std::to_string(GetCurrentProcessId()) + "-" +
+                       std::to_string(++counter);
     if (CreateDirectoryA(path.c_str(), nullptr)) return path;
     if (GetLastError() != ERROR_ALREADY_EXISTS) throw std::runtime_error("no temp folder");
   }
@@ -76,9 +79,12 @@ std::string ReadFile(const std::string& path) {
 #else
 constexpr char kSeparator = '/';
 
-std::string NewFolder() {
+std::string TempBase() {
   const char* base = getenv("TMPDIR");
-  std::string pattern = std::string(base != nullptr ? base : "/tmp") + "/bs-test-XXXXXX";
+  return base != nullptr ? base : "/tmp";
+}
+std::string NewFolderIn(const std::string& parent) {
+  std::string pattern = parent + "/bs-test-XXXXXX";
   if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("no temp folder");
   return pattern;
 }
@@ -154,7 +160,8 @@ void Collect(const std::string& folder, const std::string& prefix, std::vector<s
 
 }  // namespace
 
-TempFolder::TempFolder() : root_(NewFolder()) {}
+TempFolder::TempFolder() : TempFolder(TempBase()) {}
+TempFolder::TempFolder(const std::string& parent) : root_(NewFolderIn(parent)) {}
 TempFolder::~TempFolder() { RemoveTree(root_); }
 
 char TempFolder::Separator() { return kSeparator; }

@@ -13,6 +13,8 @@ namespace batch::testing {
 class TempFolder {
  public:
   TempFolder();
+  // A fresh folder inside `parent` instead of the system's temporary folder.
+  explicit TempFolder(const std::string& parent);
   ~TempFolder();
   TempFolder(const TempFolder&) = delete;
   TempFolder& operator=(const TempFolder&) = delete;

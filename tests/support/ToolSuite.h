@@ -14,7 +14,7 @@ namespace batch::testing {
 
 class ToolSuite : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { tool = new RunningTool(ProgramPath(BATCH_SUFFIX_EXE)); }
+  static void SetUpTestSuite() { tool = new RunningTool(WinePath(BATCH_SUFFIX_EXE)); }
   static void TearDownTestSuite() {
     EXPECT_EQ(tool->Close(), std::optional<DWORD>(0));
     delete tool;

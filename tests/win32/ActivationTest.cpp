@@ -105,7 +105,7 @@ class BesideNotepad : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_NE(notepad.window, nullptr) << "Notepad did not start";
-    tool = std::make_unique<RunningTool>(ProgramPath(BATCH_SUFFIX_EXE));
+    tool = std::make_unique<RunningTool>(WinePath(BATCH_SUFFIX_EXE));
     folder.MakeFile("a.txt", "A");
     tool->TypeIntoEditBox("png");
   }

@@ -205,7 +205,7 @@ TEST_F(DropOntoTool, RefusesASuffixThatWouldMoveFilesIntoTheFolderBeside) {
 // folder with what it holds; then a second Ctrl+Z does nothing at all. In a
 // window of its own: the suite's still holds the batches of the tests before.
 TEST_F(DropOntoTool, CtrlZTakesTheLastDropBackOnce) {
-  RunningTool own(testing::ProgramPath(BATCH_SUFFIX_EXE));
+  RunningTool own(testing::WinePath(BATCH_SUFFIX_EXE));
   struct Restore {
     RunningTool* suite;
     ~Restore() { tool = suite; }

@@ -427,7 +427,7 @@ TEST(ProgramFolder, IsEnteredWhateverBytesItsNameHolds) {
     const std::string folder = temp.Path(f.name);
     ASSERT_TRUE(CreateDirectoryA(folder.c_str(), nullptr));
     const std::string program = folder + "\\batch-suffix.exe";
-    ASSERT_TRUE(CopyFileA(testing::ProgramPath(BATCH_SUFFIX_EXE).c_str(), program.c_str(), TRUE));
+    ASSERT_TRUE(CopyFileA(testing::WinePath(BATCH_SUFFIX_EXE).c_str(), program.c_str(), TRUE));
     RunningTool tool(program, {"", temp.Root()});
     EXPECT_EQ(tool.WorkingFolder(), folder + "\\");
     EXPECT_EQ(tool.Close(), 0u);

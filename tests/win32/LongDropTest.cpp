@@ -4,13 +4,17 @@
 // its answer, a window moved away leaves the tool's window painted again,
 // what the user types meanwhile is not taken in, the line under the suffix
 // box counts the renames, and a close waits for the drop and its box.
+// The files lie on a file system whose every rename takes 7 ms
+// (with-slow-fs.sh), so a drop lasts at least kFiles * 7 ms on any machine.
 
 #include <gtest/gtest.h>
 #include <windows.h>
 
 #include <algorithm>
-#include <optional>
 #include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -26,10 +30,17 @@ namespace batch::testing {
 namespace {
 
 constexpr const char* kNoticeCaption = "信息：";
-// Enough for some ten seconds of renames under Wine.
-constexpr int kFiles = 6000;
+// At 7 ms a rename, a drop of 7 s at least: longer than the watch below.
+constexpr int kFiles = 1000;
 // The system calls a window hung that has taken no message for 5 s.
 constexpr DWORD kHungAfterMs = 5000;
+
+// Where the files go: the slow file system that with-slow-fs.sh mounted.
+std::string SlowFolder() {
+  const char* mount = std::getenv("BATCH_SLOW_FOLDER");
+  if (mount == nullptr) throw std::runtime_error("BATCH_SLOW_FOLDER is not set: run through with-slow-fs.sh");
+  return WinePath(mount);
+}
 
 std::string FileName(int i, const char* suffix) {
   char name[32];
@@ -89,9 +100,9 @@ std::thread DragOntoTool(const RunningTool& tool, const std::vector<std::string>
 }
 
 TEST(LongDrop, TheWindowAnswersAndPaintsButTakesNoInput) {
-  TempFolder folder;
+  TempFolder folder(SlowFolder());
   const std::vector<std::string> paths = LayFiles(folder);
-  RunningTool tool(ProgramPath(BATCH_SUFFIX_EXE));
+  RunningTool tool(WinePath(BATCH_SUFFIX_EXE));
   const HWND box = tool.Control("Edit");
   const HWND label = tool.Control("Static");
   tool.TypeIntoEditBox("png");
@@ -105,7 +116,7 @@ TEST(LongDrop, TheWindowAnswersAndPaintsButTakesNoInput) {
   std::string counting;
   EXPECT_TRUE(WaitUntil([&] {
     counting = WindowText(line);
-    return counting.starts_with("正在改名：") && counting.ends_with(" / 6,000");
+    return counting.starts_with("正在改名：") && counting.ends_with(" / 1,000");
   })) << counting;
   std::printf("the line says: %s\n", counting.c_str());
 
@@ -147,7 +158,7 @@ TEST(LongDrop, TheWindowAnswersAndPaintsButTakesNoInput) {
   EXPECT_STREQ(text, "png");
 
   // All of that while the drop was still running.
-  EXPECT_FALSE(tool.BoxShown(kNoticeCaption)) << "the drop ended too soon to show anything";
+  EXPECT_FALSE(tool.BoxShown(kNoticeCaption)) << "the drop ended before the watch did";
 
   EXPECT_TRUE(WaitUntil([&] { return tool.BoxShown(kNoticeCaption); }, 120s));
   std::printf("the drop of %d files took %.1f s\n", kFiles, (GetTickCount() - start) / 1000.0);
@@ -172,9 +183,9 @@ TEST(LongDrop, ACloseDuringTheDropWaitsForItAndItsBoxThenEndsWithZero) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    TempFolder folder;
+    TempFolder folder(SlowFolder());
     const std::vector<std::string> paths = LayFiles(folder);
-    RunningTool tool(ProgramPath(BATCH_SUFFIX_EXE));
+    RunningTool tool(WinePath(BATCH_SUFFIX_EXE));
     tool.TypeIntoEditBox("png");
     std::thread source = DragOntoTool(tool, paths);
     ASSERT_TRUE(WaitUntil([&] { return folder.Exists(FileName(0, "png")); })) << "the renames never began";

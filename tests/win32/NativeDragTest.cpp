@@ -62,11 +62,11 @@ TEST(NativeDrag, EndsBeforeTheBoxWhichClosesOnAClick) {
     SCOPED_TRACE(route.name);
     TempFolder folder;
     folder.Lay({"a.txt=A", "b.txt=B"});
-    RunningTool tool(testing::ProgramPath(BATCH_SUFFIX_EXE));
+    RunningTool tool(testing::WinePath(BATCH_SUFFIX_EXE));
     tool.TypeIntoEditBox("png");
 
     const POINT over = tool.ClientPoint(340, 40);
-    UnixCommand drag(UnixPathArgument(testing::ProgramPath(XDND_DRAG)) + " --timeout " + kDragLimit + " --at " +
+    UnixCommand drag(UnixPathArgument(testing::WinePath(XDND_DRAG)) + " --timeout " + kDragLimit + " --at " +
                      std::to_string(over.x) + "," + std::to_string(over.y) + route.option + " " +
                      UnixPathArgument(folder.Path("a.txt")) + " " + UnixPathArgument(folder.Path("b.txt")));
     ASSERT_EQ(tool.WaitForBox(kNoticeCaption), std::optional<std::string>("改名完毕！"));

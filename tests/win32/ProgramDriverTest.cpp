@@ -88,7 +88,7 @@ class MainWindowTest : public ::testing::Test {
     EXPECT_EQ(tool.WaitForExit(), 0u);
   }
   StartFolder folder;
-  RunningTool tool{ProgramPath(BATCH_SUFFIX_EXE), {"", folder.Root()}};
+  RunningTool tool{WinePath(BATCH_SUFFIX_EXE), {"", folder.Root()}};
   HWND window = tool.Window();
   HWND edit = tool.Control("Edit");
 };
@@ -138,7 +138,7 @@ TEST_F(MainWindowTest, ShowsTheDescribedWindowCentredWithFocusInTheSuffixBox) {
 
 TEST_F(MainWindowTest, WorksInItsOwnFolderWhereverItWasStarted) {
   char full[MAX_PATH];
-  GetFullPathNameA(ProgramPath(BATCH_SUFFIX_EXE).c_str(), MAX_PATH, full, nullptr);
+  GetFullPathNameA(WinePath(BATCH_SUFFIX_EXE).c_str(), MAX_PATH, full, nullptr);
   std::string programFolder = full;
   programFolder.resize(programFolder.find_last_of('\\') + 1);
   EXPECT_EQ(CompareStringA(LOCALE_INVARIANT, NORM_IGNORECASE, tool.WorkingFolder().c_str(), -1,
@@ -208,14 +208,14 @@ TEST_F(MainWindowTest, TabShiftTabEnterAndF1ChangeNothing) {
 }
 
 TEST_F(MainWindowTest, ASecondCopyRunsBesideTheFirst) {
-  RunningTool second(ProgramPath(BATCH_SUFFIX_EXE), {"", folder.Root()});
+  RunningTool second(WinePath(BATCH_SUFFIX_EXE), {"", folder.Root()});
   EXPECT_NE(second.Window(), window);
   EXPECT_EQ(second.Close(), 0u);
   EXPECT_TRUE(IsWindowVisible(window));
 }
 
 TEST_F(MainWindowTest, FocusComesBackToTheSuffixBoxWhenTheWindowIsActivatedAgain) {
-  RunningTool second(ProgramPath(BATCH_SUFFIX_EXE), {"", folder.Root()});
+  RunningTool second(WinePath(BATCH_SUFFIX_EXE), {"", folder.Root()});
   ASSERT_TRUE(WaitUntil([&] { return GetForegroundWindow() == second.Window(); }));
 
   SetForegroundWindow(window);
@@ -274,7 +274,7 @@ TEST_F(MainWindowTest, TheSendToItemMakesTheShortcutThenRemovesIt) {
   ASSERT_FALSE(shortcut.empty());
   DeleteFileW(shortcut.c_str());
   wchar_t program[MAX_PATH];
-  GetFullPathNameW(WideOfAnsi(ProgramPath(BATCH_SUFFIX_EXE)).c_str(), MAX_PATH, program, nullptr);
+  GetFullPathNameW(WideOfAnsi(WinePath(BATCH_SUFFIX_EXE)).c_str(), MAX_PATH, program, nullptr);
 
   ChooseFromSystemMenu(window, 'T');
   ASSERT_TRUE(WaitUntil([&] { return GetFileAttributesW(shortcut.c_str()) != INVALID_FILE_ATTRIBUTES; }))
@@ -323,7 +323,7 @@ void AnswerBox(const RunningTool& tool, const char* expected) {
 // Enter typed after the suffix renames them, and Ctrl+Z takes them back.
 TEST(StartPaths, WaitForEnterAndGoBackWithCtrlZ) {
   NamedFiles files;
-  RunningTool tool(ProgramPath(BATCH_SUFFIX_EXE),
+  RunningTool tool(WinePath(BATCH_SUFFIX_EXE),
                    {.folder = files.Root(),
                     .wideArguments = L"\"a b.txt\" \"" + files.Wide(L"中文.txt") + L"\" \U0001F600.txt -- -x.txt"});
   const std::string waiting = "已收到 4 个文件，输入新后缀后按回车键改名。";
@@ -342,7 +342,7 @@ TEST(StartPaths, WaitForEnterAndGoBackWithCtrlZ) {
 
 TEST(StartPaths, EscRenamesNothing) {
   NamedFiles files;
-  RunningTool tool(ProgramPath(BATCH_SUFFIX_EXE), {.arguments = "\"a b.txt\"", .folder = files.Root()});
+  RunningTool tool(WinePath(BATCH_SUFFIX_EXE), {.arguments = "\"a b.txt\"", .folder = files.Root()});
   EXPECT_TRUE(WaitUntil([&] { return WindowText(HintLine(tool)).starts_with("已收到 1 个文件"); }));
   tool.TypeIntoEditBox("png");
   Press(tool.Window(), Tap(VK_ESCAPE));
@@ -354,7 +354,7 @@ TEST(StartPaths, EscRenamesNothing) {
 // named in the box, and the window stays for Ctrl+Z.
 TEST(StartPaths, ASuffixRenamesAtOnceAndTheWindowStays) {
   NamedFiles files;
-  RunningTool tool(ProgramPath(BATCH_SUFFIX_EXE),
+  RunningTool tool(WinePath(BATCH_SUFFIX_EXE),
                    {.arguments = "--suffix=png \"a b.txt\" missing.txt", .folder = files.Root()});
   AnswerBox(tool, "missing.txt");
   EXPECT_EQ(files.Have(L".png"), (std::vector<bool>{true, false, false, false}));
@@ -368,7 +368,7 @@ TEST(StartPaths, ASuffixRenamesAtOnceAndTheWindowStays) {
 
 TEST(StartPaths, AnUnknownOptionShowsTheUsageAndEndsWithTwo) {
   NamedFiles files;
-  RunningTool tool(ProgramPath(BATCH_SUFFIX_EXE), {.arguments = "-x \"a b.txt\"", .folder = files.Root(),
+  RunningTool tool(WinePath(BATCH_SUFFIX_EXE), {.arguments = "-x \"a b.txt\"", .folder = files.Root(),
                                                     .waitForWindow = false});
   const std::optional<std::string> text = tool.WaitForBox("信息：");
   ASSERT_TRUE(text.has_value());
@@ -392,7 +392,7 @@ TEST(FatalStart, ShowsTheErrorBoxThenEndsWithMinusOne) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.program);
     StartFolder folder;
-    RunningTool tool(ProgramPath(c.program), {.folder = folder.Root(), .waitForWindow = false});
+    RunningTool tool(WinePath(c.program), {.folder = folder.Root(), .waitForWindow = false});
     EXPECT_EQ(tool.WaitForBox("错误"), c.text);
     tool.DismissBox("错误");
     EXPECT_EQ(tool.WaitForExit(), 0xFFFFFFFFu);

@@ -94,7 +94,7 @@ TEST(ScaledScreen, WindowControlsAndFontsScaleAndNoTextIsCutOff) {
   ASSERT_EQ(GetDeviceCaps(screen, LOGPIXELSY), scale.dpi) << "the prefix is not at the DPI asked for";
   ReleaseDC(nullptr, screen);
 
-  RunningTool tool(ProgramPath(BATCH_SUFFIX_EXE));
+  RunningTool tool(WinePath(BATCH_SUFFIX_EXE));
   HWND window = tool.Window();
   RECT outer, client;
   GetWindowRect(window, &outer);

@@ -102,7 +102,7 @@ class UndoRecords : public ::testing::Test {
   }
   std::unique_ptr<RunningTool> Start() const { return Start({.stateFolder = state_.Root()}); }
   static std::unique_ptr<RunningTool> Start(const StartOptions& options) {
-    return std::make_unique<RunningTool>(testing::ProgramPath(BATCH_SUFFIX_EXE), options);
+    return std::make_unique<RunningTool>(testing::WinePath(BATCH_SUFFIX_EXE), options);
   }
 
  private:

@@ -106,7 +106,7 @@ TEST_F(WideCaptions, TheBoxNamesPathsAndReasonsExactly) {
 
 TEST(WideFatalBox, ReadsAsTheToolsChinese) {
   TempFolder folder;
-  RunningTool tool(ProgramPath(BATCH_SUFFIX_TRUNCATED_BLOCK_EXE), {.folder = folder.Root(), .waitForWindow = false});
+  RunningTool tool(WinePath(BATCH_SUFFIX_TRUNCATED_BLOCK_EXE), {.folder = folder.Root(), .waitForWindow = false});
   EXPECT_EQ(tool.WaitForBox("错误"), InOwnCodePage(L"运行时出错!\r\n\r\n错误信息：载入窗口模板数据段出错!\r\n\r\n0, 0\r\n"));
   tool.DismissBox("错误");
   EXPECT_EQ(tool.WaitForExit(), 0xFFFFFFFFu);
