@@ -38,7 +38,7 @@ constexpr int kRuns = 3;
 struct BenchFiles {
   explicit BenchFiles(int count) {
     for (int i = 0; i < count; ++i) {
-      const std::string name = "f" + std::to_string(i);
+      const std::string name = std::string("f").append(std::to_string(i));  // GCC 12 misreads "f" + ...
       folder.MakeFile(name + ".txt", "");
       from.push_back(folder.Path(name + ".txt"));
       to.push_back(folder.Path(name + ".png"));

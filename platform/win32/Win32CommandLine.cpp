@@ -131,7 +131,8 @@ DroppedFiles WindowsStartFiles(std::span<const std::string> paths) {
     GlobalFree(list);
   }
   for (const std::int32_t position : empties) {
-    files.leftOut.push_back({{Text::FromBytes(""), TextCoding::System}, Text::FromBytes(kEmptyPath), position});
+    files.leftOut.emplace_back(CodedText{Text::FromBytes(""), TextCoding::System}, Text::FromBytes(kEmptyPath),
+                               position);
   }
   std::stable_sort(files.leftOut.begin(), files.leftOut.end(),
                    [](const LeftOutItem& a, const LeftOutItem& b) { return a.position < b.position; });

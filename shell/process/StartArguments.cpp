@@ -60,8 +60,8 @@ DroppedFiles PosixStartFiles(std::span<const std::string> paths, std::string_vie
     if (std::optional<Text> full = PosixStartPath(path, startFolder)) {
       files.paths.push_back(std::move(*full));
     } else {
-      files.leftOut.push_back({{Text::FromBytes(path), TextCoding::System}, Text::FromBytes(kEmptyPath),
-                               static_cast<std::int32_t>(files.paths.size())});
+      files.leftOut.emplace_back(CodedText{Text::FromBytes(path), TextCoding::System}, Text::FromBytes(kEmptyPath),
+                                 static_cast<std::int32_t>(files.paths.size()));
     }
   }
   return files;

@@ -44,8 +44,8 @@ StartArguments ParseStartArguments(std::span<const std::string> arguments,
 // What the program is asked to do with its window: rename the paths at once
 // with this suffix, or let them wait for the user.
 struct StartRequest {
-  std::optional<std::string> suffix;  // in the platform's encoding, as typed
-  DroppedFiles files;
+  std::optional<std::string> suffix{};  // in the platform's encoding, as typed
+  DroppedFiles files{};
 };
 
 inline constexpr const char* kEmptyPath = "路径为空";

@@ -370,7 +370,7 @@ TEST(RenameDroppedFiles, NamesEveryPathNotRenamedAndWhy) {
     RecordedNotices notice;
     std::vector<LeftOutItem> leftOut;
     for (const auto& [item, position] : c.leftOut) {
-      leftOut.push_back({{Text::FromBytes(item), TextCoding::System}, Text::FromBytes("left out"), position});
+      leftOut.emplace_back(CodedText{Text::FromBytes(item), TextCoding::System}, Text::FromBytes("left out"), position);
     }
     RenameDroppedFiles(c.received.c_str(), {suffix}, {files, notice, c.rule}, leftOut);
     EXPECT_EQ(notice.Texts(), std::vector<std::string>{c.notice});

@@ -129,11 +129,13 @@ TEST(UndoHistory, KeepsTheNewestBatchesWithinTheBound) {
   Window running(disk, 2);
   running.Batch("running");
   Window w(disk, 3);
-  for (int i = 0; i < 25; ++i) w.Batch("w" + std::to_string(i));
+  // Spelt so because GCC 12 takes "w" + std::to_string(i) for an overlapping copy.
+  const auto name = [](int i) { return std::string("w").append(std::to_string(i)); };
+  for (int i = 0; i < 25; ++i) w.Batch(name(i));
   // The ended window's batch went first, then w's oldest; the running
   // window's stays with it, though it is older.
   EXPECT_EQ(disk.files.size(), UndoHistory::kBatchesKept);
-  for (int i = 24; i >= 6; --i) EXPECT_EQ(w.Undo(), "w" + std::to_string(i));
+  for (int i = 24; i >= 6; --i) EXPECT_EQ(w.Undo(), name(i));
   EXPECT_EQ(w.Undo(), "");
   EXPECT_EQ(running.Undo(), "running");
 }

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "shell/process/ProcessShell.h"
 #include "tests/shell/FakeProcessPort.h"
 #include "tests/support/FatalTrap.h"
@@ -183,7 +185,8 @@ TEST(ProcessShell, EventsReachTheirBoundHandlerOnlyWhileNothingSuppressesThem) {
   p.Build();  // the controls raised GotFile while built: nothing was delivered
   EXPECT_EQ(p.shell.EventSuppression(), 0);
 
-  const LeftOutItem leftOut[] = {{{Text::FromBytes("http://h/x"), TextCoding::System}, Text::FromBytes("why"), 1}};
+  std::vector<LeftOutItem> leftOut;
+  leftOut.emplace_back(CodedText{Text::FromBytes("http://h/x"), TextCoding::System}, Text::FromBytes("why"), 1);
   p.shell.DeliverEvent(kDropTargetId, kGotFileEvent, "C:\\d\\a.txt", leftOut);
   p.shell.DeliverEvent(kDropTargetId, 0, "unbound event", {});
   p.shell.DeliverEvent(kSuffixBoxId, kGotFileEvent, "nothing bound on this control", {});

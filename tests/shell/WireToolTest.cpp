@@ -133,7 +133,7 @@ TEST(WireTool, StartPathsWaitForEnterAndAreRenamedAsADrop) {
   folder.MakeFile("a.txt", "a");
   folder.MakeFile("dropped.txt", "d");
   DroppedFiles files = FilesOf({folder.Path("a.txt"), folder.Path("missing.txt")});
-  files.leftOut.push_back({{Text::FromBytes("bad"), TextCoding::System}, Text::FromBytes("不行"), 2});
+  files.leftOut.emplace_back(CodedText{Text::FromBytes("bad"), TextCoding::System}, Text::FromBytes("不行"), 2);
   Program p({.files = std::move(files)});
   const std::string waiting = "Caption " + WaitingText(3);
   EXPECT_EQ(std::count(p.controlLog.begin(), p.controlLog.end(), waiting), 1);

@@ -13,15 +13,16 @@
 
 namespace batch::testing {
 
+// Every member has its own default, so that a test names only what it sets.
 struct StartOptions {
-  std::string arguments;       // in the driver's code page
-  std::string folder;          // the working folder; empty: the driver's
+  std::string arguments{};       // in the driver's code page
+  std::string folder{};          // the working folder; empty: the driver's
   // Where the program keeps its undo records (its LOCALAPPDATA); empty: a
   // folder of the driver's own, made afresh for each run of the driver, so
   // that no test meets another run's records.
-  std::string stateFolder;
-  bool waitForWindow = true;   // false for programs that never show it
-  std::wstring wideArguments;  // after `arguments`, any text
+  std::string stateFolder{};
+  bool waitForWindow = true;     // false for programs that never show it
+  std::wstring wideArguments{};  // after `arguments`, any text
 };
 
 class RunningTool {

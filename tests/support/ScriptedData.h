@@ -48,7 +48,8 @@ class ScriptedData final : public DraggedData {
     files.paths.reserve(paths_.size());
     for (const std::string& path : paths_) files.paths.push_back(Text::FromBytes(path));
     for (const auto& [item, position] : leftOut) {
-      files.leftOut.push_back({{Text::FromBytes(item), TextCoding::System}, Text::FromBytes("why"), position});
+      files.leftOut.emplace_back(CodedText{Text::FromBytes(item), TextCoding::System}, Text::FromBytes("why"),
+                                 position);
     }
     if (afterRead) afterRead();
     return files;
