@@ -153,7 +153,8 @@ void RenameDroppedFiles(TextRef received, const RenameBatch& batch, const Rename
 
   // The list is walked once: `rest` points into it, past the paths handled,
   // so nothing after a path is copied or measured again for the next one.
-  // Each path is copied out into the one buffer, which grows to the longest.
+  // Each path ended by CR LF is copied out into the one buffer, which grows
+  // to the longest; a lone path and a remainder are read where they stand.
   const CharRule characters = ports.paths.characters;
   const char* rest = list.Bytes();
   std::string path;

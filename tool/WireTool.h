@@ -30,9 +30,9 @@ struct PlatformParts {
   StartRequest start = {};
 };
 
-// The main window's Created handler: makes the main window the receiver of
-// its drop target. A refused registration goes unreported; the window then
-// simply takes no drops.
+// The first step of the main window's Created handler: makes the main window
+// the receiver of its drop target. A refused registration goes unreported;
+// the window then simply takes no drops.
 void AttachDropTarget(ProcessShell& shell);
 
 // Where files pasted into the suffix box go: the main window's drop target,

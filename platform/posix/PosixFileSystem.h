@@ -15,7 +15,7 @@ class PosixFileSystem final : public FileSystem {
   bool FileExists(TextRef path) override;
   bool SameEntry(TextRef a, TextRef b) override;
   MoveResult RenameFile(TextRef from, TextRef to) override;
-  // The device and inode numbers.
+  // The device and inode numbers, and the birth time where the disk keeps one.
   std::optional<EntryIdentity> Identity(TextRef path) override;
   // Every route of the move refuses a taken name with EEXIST.
   bool MoveAnswersTaken(TextRef) override { return true; }
