@@ -31,7 +31,7 @@ namespace {
 std::vector<std::string> Lay(const TempFolder& folder, int count, const std::string& oldSuffix) {
   std::vector<std::string> paths;
   for (int i = 0; i < count; ++i) {
-    char number[8];
+    char number[16];  // room for any int, though the counts stay below 10,000
     std::snprintf(number, sizeof number, "%04d", i);
     folder.MakeFile("f" + std::string(number) + "." + oldSuffix, number);
     paths.push_back(folder.Path("f" + std::string(number) + "." + oldSuffix));
