@@ -47,8 +47,7 @@ UndoRecord* UndoHistory::Next() {
   for (auto it = listed.rbegin(); it != listed.rend(); ++it) {
     std::unique_ptr<RecordSpace> space = folder_->Claim(it->name);
     if (space == nullptr) continue;  // a running window's, or gone
-    RecordSpace& held = *space;
-    std::optional<UndoRecord> record = UndoRecord::Read(std::move(space));
+    std::optional<UndoRecord> record = UndoRecord::Read(space);
     if (record && record->Count() > 0) {
       claimed_ = std::move(record);
       return &*claimed_;
@@ -57,7 +56,7 @@ UndoRecord* UndoHistory::Next() {
     if (record) {
       record->Discard();
     } else {
-      held.Discard();
+      space->Discard();
     }
   }
   return nullptr;

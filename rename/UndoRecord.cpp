@@ -41,7 +41,7 @@ UndoRecord::UndoRecord() : UndoRecord(std::make_unique<MemorySpace>()) {}
 
 UndoRecord::UndoRecord(std::unique_ptr<RecordSpace> space) : space_(std::move(space)) {}
 
-std::optional<UndoRecord> UndoRecord::Read(std::unique_ptr<RecordSpace> space) {
+std::optional<UndoRecord> UndoRecord::Read(std::unique_ptr<RecordSpace>& space) {
   const std::size_t size = space->Size();
   const char* data = space->Data();
   if (size < kSuffixAt || std::memcmp(data, kMagic, sizeof kMagic) != 0) return std::nullopt;

@@ -46,9 +46,10 @@ class UndoRecord {
   UndoRecord();
   // A record in the space given.
   explicit UndoRecord(std::unique_ptr<RecordSpace> space);
-  // The record that a space holds, as far as it is whole; none when the
-  // space holds no record.
-  static std::optional<UndoRecord> Read(std::unique_ptr<RecordSpace> space);
+  // The record that a space holds, as far as it is whole, which takes the
+  // space over; none when the space holds no record, and the space is then
+  // left with the caller.
+  static std::optional<UndoRecord> Read(std::unique_ptr<RecordSpace>& space);
 
   // A new batch with this suffix: whatever was recorded before is dropped.
   void Begin(TextRef suffix);

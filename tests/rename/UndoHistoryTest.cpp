@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <string>
@@ -156,6 +157,27 @@ TEST(UndoHistory, KeepsBatchesOnTheHeapWhereTheFolderCannotBeWritten) {
   EXPECT_TRUE(disk.files.empty());
 }
 
+TEST(UndoHistory, RemovesAnEndedWindowsFileThatTakesNothingBack) {
+  Disk disk;
+  auto ended = std::make_unique<Window>(disk, 1);
+  ended->Batch("kept");
+  ended.reset();
+  // Newer than the kept batch: a file of other bytes, and a record whose
+  // renames were all taken back.
+  Disk::File& damaged = disk.files["ffffffffffffffff-00000009.undo"];
+  damaged.bytes->Grow(64);
+  std::fill_n(damaged.bytes->Data(), 64, 'X');
+  damaged.held = false;
+  {
+    Window spent(disk, 2);
+    spent.Batch("spent");
+    spent.history.Next()->Clear();
+  }
+  Window w(disk, 3);
+  EXPECT_EQ(w.Undo(), "kept");
+  EXPECT_TRUE(disk.files.empty());
+}
+
 // Bytes that outlive the record that wrote them, as a file's pages do.
 class LeftBytes final : public RecordSpace {
  public:
@@ -179,7 +201,8 @@ TEST(UndoRecord, IsReadBackAsFarAsItIsWhole) {
     written.Add("/d/c.txt", "/d/c.jpg", EntryIdentity{1, 4, 0});
     written.Retract();  // the last move did not happen
   }  // ended without Finish, as a killed process ends
-  std::optional<UndoRecord> read = UndoRecord::Read(std::make_unique<LeftBytes>(bytes));
+  std::unique_ptr<RecordSpace> space = std::make_unique<LeftBytes>(bytes);
+  std::optional<UndoRecord> read = UndoRecord::Read(space);
   ASSERT_TRUE(read);
   EXPECT_EQ(read->Suffix().View(), "jpg");
   ASSERT_EQ(read->Count(), 2);
@@ -191,9 +214,12 @@ TEST(UndoRecord, IsReadBackAsFarAsItIsWhole) {
 
   // A damaged entry ends the record; other bytes are no record at all.
   bytes->Data()[64 + 8 + 32 + 8] = 'x';  // the first entry's zero byte
-  EXPECT_EQ(UndoRecord::Read(std::make_unique<LeftBytes>(bytes))->Count(), 0);
+  space = std::make_unique<LeftBytes>(bytes);
+  EXPECT_EQ(UndoRecord::Read(space)->Count(), 0);
   bytes->Data()[0] = 'X';
-  EXPECT_FALSE(UndoRecord::Read(std::make_unique<LeftBytes>(bytes)));
+  space = std::make_unique<LeftBytes>(bytes);
+  EXPECT_FALSE(UndoRecord::Read(space));
+  EXPECT_NE(space, nullptr) << "bytes that are no record stay with the caller";
 }
 
 }  // namespace
