@@ -262,12 +262,7 @@ void RunningTool::TypeIntoEditBox(const std::string& text) const { TypeIntoEditB
 // that the program has dealt with every key; End lets it go.
 void RunningTool::TypeIntoEditBox(const std::wstring& text) const {
   HWND box = Control("Edit");
-  SetForegroundWindow(window_);
-  WaitUntil([&] {
-    GUITHREADINFO focus{};
-    focus.cbSize = sizeof focus;
-    return GetGUIThreadInfo(GetWindowThreadProcessId(window_, nullptr), &focus) && focus.hwndFocus == box;
-  });
+  ASSERT_TRUE(FocusSuffixBox(*this)) << "the suffix box never had the focus";
   SendMessageW(box, EM_SETSEL, 0, 0);
   KeyStrokes keys;
   for (std::size_t unit = WideWindowText(box).size(); unit > 0; --unit) keys.Tap(VK_DELETE);

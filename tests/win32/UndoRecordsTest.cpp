@@ -228,19 +228,19 @@ TEST_F(UndoRecords, ANewWindowTakesBackWhatAKilledPasteRenamed) {
     auto tool = Start();
     TypeSuffix(*tool, "png");
     PasteKeys(*tool, folder, names);
-    ASSERT_TRUE(testing::WaitUntil([&] { return GetFileAttributesA(folder.Path("00100.png").c_str()) != INVALID_FILE_ATTRIBUTES; }))
+    ASSERT_TRUE(testing::WaitUntil([&] { return folder.Exists("00100.png"); }))
         << "the paste never started";
     tool->Kill();
   }
   int renamed = 0;
   for (const std::string& name : names) {
-    if (GetFileAttributesA(folder.Path(name).c_str()) == INVALID_FILE_ATTRIBUTES) ++renamed;
+    if (!folder.Exists(name)) ++renamed;
   }
   std::printf("%d of %d renamed when the program was ended\n", renamed, kFiles);
   auto tool = Start();
   EXPECT_EQ(UndoByKey(*tool), std::optional<std::string>(kUndoDone));
   for (const std::string& name : names) {
-    EXPECT_NE(GetFileAttributesA(folder.Path(name).c_str()), INVALID_FILE_ATTRIBUTES) << name << " stays renamed";
+    EXPECT_TRUE(folder.Exists(name)) << name << " stays renamed";
   }
   EXPECT_EQ(folder.Tree().size(), static_cast<std::size_t>(kFiles + 1));
   ExpectUndoDoesNothing(*tool);
