@@ -85,8 +85,9 @@ HGLOBAL DroppedList(const std::vector<std::wstring>& paths) {
 }
 
 // The suffix up to its first character that the code page cannot hold
-// exactly: the box refuses such a character as it is typed, and a look-alike
-// ("?" for an emoji in code page 936) would be another suffix.
+// exactly: a look-alike ("?" for an emoji in code page 936) would be
+// another suffix. Only a process in a code page other than UTF-8 (Windows
+// before 1903) meets such a character.
 std::string SuffixInCodePage(std::wstring_view suffix) {
   std::string held;
   for (std::size_t at = 0; at < suffix.size();) {

@@ -121,7 +121,10 @@ DroppedFiles JoinedPaths(std::string_view uriList) {
           each(path);
         },
         [&](std::string_view line, const char* refusal) {
-          if (first) list.leftOut.emplace_back(CodedText{Text::FromBytes(line), TextCoding::System}, Text::FromBytes(refusal), before);
+          if (first) {
+            list.leftOut.emplace_back(CodedText{Text::FromBytes(line), TextCoding::System},
+                                      Text::FromBytes(refusal), before);
+          }
         });
     first = false;
   });
