@@ -18,8 +18,10 @@ mkdir -p "$work/backing" "$mount"
 "$slow_fs" "$work/backing" "$delay" "$mount" 2>"$work/slow-fs.log" &
 slow_fs_pid=$!
 # A file still held open in the mount makes the unmount lazy, and the file
-# system would then wait for it: it is ended instead.
+# system would then wait for it: it is ended instead. After a plain unmount
+# it has ended by itself, and the kill finds nothing, which is no failure
+# (under set -e the trap's failing command would be the script's end).
 trap 'fusermount3 -u "$mount" 2>/dev/null || fusermount3 -uz "$mount"
-      kill "$slow_fs_pid" 2>/dev/null; wait "$slow_fs_pid" 2>/dev/null || true' EXIT
+      kill "$slow_fs_pid" 2>/dev/null || true; wait "$slow_fs_pid" 2>/dev/null || true' EXIT
 wait_until 10 mountpoint -q "$mount" || fail "slow-fs did not mount: $(cat "$work/slow-fs.log")"
 BATCH_SLOW_FOLDER=$mount "$@"
