@@ -179,13 +179,15 @@ bool FocusSuffixBox(const RunningTool& tool) {
   }, std::chrono::seconds(40));
 }
 
-// Keys as the user presses them, through the system's input queue, into the
-// tool's suffix box once the window is in front with the box in focus.
-void PressKeys(const RunningTool& tool, std::initializer_list<std::pair<WORD, bool>> keys) {
-  ASSERT_TRUE(FocusSuffixBox(tool)) << "the suffix box never had the focus";
+void PressOnForeground(const std::vector<std::pair<WORD, bool>>& keys) {
   KeyStrokes strokes;
   for (const auto& [key, down] : keys) down ? strokes.Press(key) : strokes.Release(key);
   strokes.Send();
+}
+
+void PressKeys(const RunningTool& tool, std::initializer_list<std::pair<WORD, bool>> keys) {
+  ASSERT_TRUE(FocusSuffixBox(tool)) << "the suffix box never had the focus";
+  PressOnForeground(keys);
 }
 
 void PressCtrlAnd(const RunningTool& tool, WORD key) {

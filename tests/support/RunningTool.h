@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace batch::testing {
 
@@ -89,9 +90,11 @@ std::wstring WideOfAnsi(std::string_view ansi);
 // the tests' narrow literals.
 std::string InOwnCodePage(std::wstring_view wide);
 
-// Keys as the user presses them, through the system's input queue, into the
-// tool's suffix box once the window is in front with the box in focus: each
-// virtual key, down (true) or up.
+// Keys as the user presses them, through the system's input queue, to
+// whatever window has the keyboard: each virtual key, down (true) or up.
+void PressOnForeground(const std::vector<std::pair<WORD, bool>>& keys);
+// The same into the tool's suffix box, once the window is in front with the
+// box in focus.
 void PressKeys(const RunningTool& tool, std::initializer_list<std::pair<WORD, bool>> keys);
 void PressCtrlAnd(const RunningTool& tool, WORD key);
 

@@ -62,16 +62,11 @@ HWND FocusOf(HWND window, HWND expected) {
 
 using KeyStrokes = std::vector<std::pair<WORD, bool>>;  // virtual key, down
 
-// Real key presses through the system's input queue, to the foreground window.
+// Real key presses through the system's input queue, to the window brought
+// to the front.
 void Press(HWND window, const KeyStrokes& keys) {
   SetForegroundWindow(window);
-  for (auto [key, down] : keys) {
-    INPUT input{};
-    input.type = INPUT_KEYBOARD;
-    input.ki.wVk = key;
-    input.ki.dwFlags = down ? 0 : KEYEVENTF_KEYUP;
-    SendInput(1, &input, sizeof input);
-  }
+  PressOnForeground(keys);
 }
 
 KeyStrokes Tap(WORD key) { return {{key, true}, {key, false}}; }

@@ -163,16 +163,6 @@ TEST_F(UndoRecords, APasteOrDropThatRenamesNothingKeepsTheBatchBefore) {
   EXPECT_EQ(folder.Tree(), (Tree{"c.txt=C", "f1.txt=1", "f2.txt=2", "k.png=K"}));
 }
 
-void PressEscapeOnTheForegroundWindow() {
-  INPUT keys[2] = {};
-  for (INPUT& key : keys) {
-    key.type = INPUT_KEYBOARD;
-    key.ki.wVk = VK_ESCAPE;
-  }
-  keys[1].ki.dwFlags = KEYEVENTF_KEYUP;
-  SendInput(2, keys, sizeof keys[0]);
-}
-
 TEST_F(UndoRecords, ANewStartTakesBackTheBatchOfAWindowClosedWithEscAndEsc) {
   TempFolder folder;
   folder.Lay({"y.txt=Y"});
@@ -181,7 +171,7 @@ TEST_F(UndoRecords, ANewStartTakesBackTheBatchOfAWindowClosedWithEscAndEsc) {
     TypeSuffix(*tool, "png");
     PasteKeys(*tool, folder, {"y.txt"});
     ASSERT_EQ(tool->WaitForBox(kNoticeCaption), std::optional<std::string>(kDone));
-    PressEscapeOnTheForegroundWindow();  // the box's
+    testing::PressOnForeground({{VK_ESCAPE, true}, {VK_ESCAPE, false}});  // the box's
     ASSERT_TRUE(testing::WaitUntil([&] { return !tool->BoxShown(kNoticeCaption); })) << "Esc left the box up";
     PressKeys(*tool, {{VK_ESCAPE, true}, {VK_ESCAPE, false}});  // the window's
     EXPECT_EQ(tool->WaitForExit(), std::optional<DWORD>(0));
