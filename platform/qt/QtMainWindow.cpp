@@ -158,7 +158,10 @@ void QtMainWindow::AddWindowCommands(QMenu& menu, QAction* typingUndo) {
   // menu, carry it out.
   const CommandState state = observer_.StateOf(description_.Id(), WindowCommand::UndoBatch);
   const QString key = QStringLiteral("\tCtrl+Z");
-  QAction* undo = menu.addAction(QString::fromLocal8Bit(label) + (state.claimsKey ? key : QString()));
+  std::string named;
+  for (const CodedText& piece : state.label) named += piece.text.View();  // one coding on Linux
+  QAction* undo = menu.addAction(QString::fromLocal8Bit(state.label.empty() ? label : named.c_str()) +
+                                 (state.claimsKey ? key : QString()));
   undo->setEnabled(state.enabled);
   if (typingUndo != nullptr && state.claimsKey) typingUndo->setText(typingUndo->text().section(QLatin1Char('\t'), 0, 0));
   const ComponentId window = description_.Id();

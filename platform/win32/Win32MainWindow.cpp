@@ -239,7 +239,8 @@ LRESULT Win32MainWindow::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) 
       break;
     case WM_INITMENUPOPUP:
       if (HIWORD(lParam) != 0) {  // the system menu
-        EnableUndoBatchItem(reinterpret_cast<HMENU>(wParam), observer_.StateOf(id_, WindowCommand::UndoBatch).enabled);
+        ShowUndoBatchItem(reinterpret_cast<HMENU>(wParam), observer_.StateOf(id_, WindowCommand::UndoBatch),
+                          observer_.CommandLabel(WindowCommand::UndoBatch));
         UpdateSendToItem(reinterpret_cast<HMENU>(wParam));
       }
       break;
