@@ -22,6 +22,14 @@ batch_in_window_that_ends() {
   drag_onto_tool "$1"
   close_tool
 }
+# Ctrl+Z: the question says each of the texts given, and is answered 是.
+asks_about() {
+  focus_tool
+  xdotool key ctrl+z
+  answer_question "Ctrl+Z" Return
+  for text in "$@"; do says "$text"; done
+  answer_box "the question"
+}
 
 echo "A look claims nothing: typed zip, then another window's batch is the one asked about"
 lay "$work/旧" a.txt
@@ -29,9 +37,9 @@ lay "$work/新" b.txt
 batch_in_window_that_ends "$work/旧/a.txt"
 start_tool
 window_w=$tool pid_w=$tool_pid
-settled=$(suffix_box)
-xdotool key End type zip
-typed() { [ "$(suffix_box)" = "${settled}zip" ]; }
+focus_tool
+xdotool type zip  # into the empty box: every z asks what Ctrl+Z would take back
+typed() { [ "$(suffix_box)" = zip ]; }
 wait_until 10 typed || fail "typing zip gave $(suffix_box)"
 xdotool key End BackSpace BackSpace BackSpace
 batch_in_window_that_ends "$work/新/b.txt"
@@ -54,16 +62,20 @@ expect_holdings "$work/新" "b.txt=b " "after 是"
 expect_holdings "$work/旧" "a.png=a " "the older batch, after 是"
 undo_others_key
 expect_holdings "$work/旧" "a.txt=a " "after the second Ctrl+Z"
-[ -z "$(find "$state" -name '*.undo')" ] || fail "records are left: $(ls "$state")"
+wait_until 10 no_records || fail "records are left: $(ls "$state")"
 close_tool
 
 echo "A batch made under a clock one day behind is still the newest"
 lay "$work/今天" p.txt
 lay "$work/昨天" q.txt
 batch_in_window_that_ends "$work/今天/p.txt"
-tool_prefix="faketime -f -1d" batch_in_window_that_ends "$work/昨天/q.txt"
+# libfaketime itself, not the faketime command, which would start the
+# program as a child of its own.
+faketime_lib=$(find /usr/lib -name libfaketimeMT.so.1 | head -1)
+[ -n "$faketime_lib" ] || fail "libfaketime is not installed"
+tool_prefix="env LD_PRELOAD=$faketime_lib FAKETIME=-1d" batch_in_window_that_ends "$work/昨天/q.txt"
 start_tool
-undo_others_key
+asks_about "撤销 $(date -d yesterday +'%m-%d') " "在“昨天”中改名"
 expect_holdings "$work/昨天" "q.txt=q " "after one Ctrl+Z"
 expect_holdings "$work/今天" "p.png=p " "the batch made first, after one Ctrl+Z"
 undo_others_key

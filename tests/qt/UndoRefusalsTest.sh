@@ -90,6 +90,6 @@ back=$(printf '%s' "$box_text" | sed -n 's/.*已改回原名 \([0-9,]*\) 个.*/\
 echo "  $back taken back from the full disk"
 [ "${back:-0}" -gt 0 ] || fail "nothing was kept on the full disk: $box_text"
 [ "$(find "$k" -name '*.txt' | wc -l)" = $((10000 - renamed + back)) ] || fail "$(find "$k" -name '*.txt' | wc -l) names back"
-[ -z "$(records)" ] || fail "records are left: $(records)"
+wait_until 10 no_records || fail "records are left: $(records)"
 close_tool
 echo "all passed"

@@ -57,6 +57,8 @@ close_tool() {
   xdotool key Escape
   wait "$tool_pid" || fail "exit code $?"
 }
+# No undo record is left in the state folder (once the last undo has ended).
+no_records() { [ -z "$(find "$XDG_STATE_HOME/batch-suffix" -name '*.undo')" ]; }
 says() { [ "$box_text" != "${box_text#*"$1"}" ] || fail "the box says: $box_text"; }
 # What the suffix box holds, read through the clipboard.
 suffix_box() { xdotool key ctrl+a ctrl+c; xclip -selection clipboard -o; }

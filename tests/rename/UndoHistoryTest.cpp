@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -309,17 +310,22 @@ TEST(UndoHistory, TheBoundCountsOnlyWhatCanBeTakenBack) {
   EXPECT_EQ(w.Undo(), "");
 }
 
-// Bytes that outlive the record that wrote them, as a file's pages do.
+// Bytes that outlive the record that wrote them, as a file's pages do, on
+// a disk that has room for `room` bytes.
 class LeftBytes final : public RecordSpace {
  public:
-  explicit LeftBytes(std::shared_ptr<MemorySpace> bytes) : bytes_(std::move(bytes)) {}
+  explicit LeftBytes(std::shared_ptr<MemorySpace> bytes, std::size_t room = SIZE_MAX)
+      : bytes_(std::move(bytes)), room_(room) {}
   char* Data() override { return bytes_->Data(); }
-  std::size_t Size() const override { return bytes_->Size(); }
-  bool Grow(std::size_t bytes) override { return bytes_->Grow(bytes); }
+  std::size_t Size() const override { return std::min(bytes_->Size(), room_); }
+  bool Grow(std::size_t bytes) override { return bytes <= room_ && bytes_->Grow(bytes); }
   void Trim(std::size_t used) override { bytes_->Trim(used); }
+  void Discard() override { bytes_->Trim(0); }
+  bool InMemory() const override { return false; }
 
  private:
   std::shared_ptr<MemorySpace> bytes_;
+  std::size_t room_;
 };
 
 TEST(UndoRecord, IsReadBackAsFarAsItIsWhole) {
@@ -351,6 +357,36 @@ TEST(UndoRecord, IsReadBackAsFarAsItIsWhole) {
   space = std::make_unique<LeftBytes>(bytes);
   EXPECT_FALSE(UndoRecord::Read(space));
   EXPECT_NE(space, nullptr) << "bytes that are no record stay with the caller";
+}
+
+// A disk that fills during the batch keeps what it holds: a process ended
+// then leaves those entries to take back. What an undo changes on the heap
+// is copied back as far as the disk has room.
+TEST(UndoRecord, KeepsOnAFullDiskWhatFitsAndTheRestOnTheHeap) {
+  auto bytes = std::make_shared<MemorySpace>();
+  UndoRecord record(std::make_unique<LeftBytes>(bytes, 512));
+  record.Begin("png");
+  const auto name = [](int i) { return "/d/file-" + std::to_string(100 + i); };
+  for (int i = 0; i < 20; ++i) {
+    ASSERT_TRUE(record.Add((name(i) + ".txt").c_str(), (name(i) + ".png").c_str(), EntryIdentity{1, 1, 1}));
+  }
+  EXPECT_TRUE(record.InMemory());
+  EXPECT_TRUE(record.PartlyOnDisk());
+  const auto onDisk = [&] {
+    std::unique_ptr<RecordSpace> space = std::make_unique<LeftBytes>(bytes, 512);
+    return UndoRecord::Read(space)->Count();
+  };
+  const std::int64_t fitted = onDisk();
+  EXPECT_GT(fitted, 5);  // the entries grow by what each needs, not by doubling
+  EXPECT_LT(fitted, 20);
+
+  // An undo that leaves the last entries and the first one.
+  record.KeepOnly({0, 17, 18, 19});
+  EXPECT_EQ(onDisk(), 4);
+  std::unique_ptr<RecordSpace> space = std::make_unique<LeftBytes>(bytes, 512);
+  EXPECT_EQ(UndoRecord::Read(space)->At(1).oldName.View(), name(17) + ".txt");
+  record.Discard();
+  EXPECT_EQ(bytes->Size(), 0u);
 }
 
 }  // namespace
