@@ -121,9 +121,9 @@ struct OpenedRecord {
   HANDLE file = INVALID_HANDLE_VALUE;
   bool held = false;
 };
-OpenedRecord OpenRecord(const std::wstring& path, DWORD disposition, SECURITY_ATTRIBUTES* security) {
+OpenedRecord OpenRecord(const std::wstring& path, DWORD disposition) {
   HANDLE file = CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE | DELETE,
-                            FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, security, disposition,
+                            FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, disposition,
                             FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
   if (file == INVALID_HANDLE_VALUE) return {};
   if (!LockBeyondEnd(file, LOCKFILE_FAIL_IMMEDIATELY)) {
@@ -219,16 +219,18 @@ std::unique_ptr<UndoFolder::Lock> Win32UndoFolder::LockFolder() {
   return std::make_unique<FolderLockFile>(file);
 }
 
+// The file takes the access that its folder passes on: an access list of
+// its own that lets the owner alone in is, under Wine, a file of mode 000,
+// which can never be deleted once taken back.
 std::unique_ptr<RecordSpace> Win32UndoFolder::Create(const std::string& name) {
   if (!MakeFolder()) return nullptr;
-  OwnerOnly security;
-  const OpenedRecord record = OpenRecord(PathOf(name), CREATE_NEW, security.Attributes());
+  const OpenedRecord record = OpenRecord(PathOf(name), CREATE_NEW);
   return record.file == INVALID_HANDLE_VALUE ? nullptr : Mapped(record.file);
 }
 
 UndoFolder::Opened Win32UndoFolder::Claim(const std::string& name) {
   if (path_.empty()) return {};
-  const OpenedRecord record = OpenRecord(PathOf(name), OPEN_EXISTING, nullptr);
+  const OpenedRecord record = OpenRecord(PathOf(name), OPEN_EXISTING);
   if (record.file == INVALID_HANDLE_VALUE) return {nullptr, record.held};
   return {Mapped(record.file)};
 }
@@ -237,7 +239,7 @@ UndoFolder::Opened Win32UndoFolder::Claim(const std::string& name) {
 // other window ever finds the record held by a look.
 UndoFolder::Opened Win32UndoFolder::Look(const std::string& name) {
   if (path_.empty()) return {};
-  const OpenedRecord record = OpenRecord(PathOf(name), OPEN_EXISTING, nullptr);
+  const OpenedRecord record = OpenRecord(PathOf(name), OPEN_EXISTING);
   if (record.file == INVALID_HANDLE_VALUE) return {nullptr, record.held};
   OVERLAPPED beyondEnd{};
   beyondEnd.OffsetHigh = kLockOffsetHigh;

@@ -298,7 +298,7 @@ TEST(UndoHistory, TheBoundCountsOnlyWhatCanBeTakenBack) {
   unreadable.held = false;
   {
     Window ended(disk, 1);
-    for (int i = 0; i < 20; ++i) ended.Batch("b" + std::to_string(i));
+    for (int i = 0; i < 20; ++i) ended.Batch(std::string("b").append(std::to_string(i)));
   }
   Window w(disk, 2);
   w.Batch("nothing", 0);
@@ -306,7 +306,7 @@ TEST(UndoHistory, TheBoundCountsOnlyWhatCanBeTakenBack) {
   w.Batch("new");
   EXPECT_EQ(disk.files.size(), 21u) << "the oldest batch went, the unreadable file stays";
   EXPECT_EQ(w.Undo(), "new");
-  for (int i = 19; i >= 1; --i) EXPECT_EQ(w.Undo(), "b" + std::to_string(i));
+  for (int i = 19; i >= 1; --i) EXPECT_EQ(w.Undo(), std::string("b").append(std::to_string(i)));
   EXPECT_EQ(w.Undo(), "");
 }
 
@@ -366,7 +366,7 @@ TEST(UndoRecord, KeepsOnAFullDiskWhatFitsAndTheRestOnTheHeap) {
   auto bytes = std::make_shared<MemorySpace>();
   UndoRecord record(std::make_unique<LeftBytes>(bytes, 512));
   record.Begin("png");
-  const auto name = [](int i) { return "/d/file-" + std::to_string(100 + i); };
+  const auto name = [](int i) { return std::string("/d/file-").append(std::to_string(100 + i)); };
   for (int i = 0; i < 20; ++i) {
     ASSERT_TRUE(record.Add((name(i) + ".txt").c_str(), (name(i) + ".png").c_str(), EntryIdentity{1, 1, 1}));
   }

@@ -86,13 +86,23 @@ std::optional<std::string> UndoByKey(const RunningTool& tool) {
   return AnswerBox(tool);
 }
 
-// The question that the tool asks next, answered with Return (是) or Esc (否).
+// The question that the tool asks next, answered with Return (是) or Esc (否),
+// and gone: no box is left, or the next one says something else. A box on
+// its way out has no text left to read.
 std::optional<std::string> AnswerQuestion(const RunningTool& tool, bool yes) {
-  const bool asked = testing::WaitUntil([&] { return tool.WaitForBox(kNoticeCaption).value_or("").ends_with("？"); });
+  const auto asks = [](const std::optional<std::string>& text) {
+    return text && text->find("？") != std::string::npos;
+  };
+  const bool asked = testing::WaitUntil([&] { return asks(tool.WaitForBox(kNoticeCaption)); });
   const std::optional<std::string> text = tool.WaitForBox(kNoticeCaption);
   EXPECT_TRUE(asked) << text.value_or("no box");
   const WORD key = yes ? VK_RETURN : VK_ESCAPE;
   testing::PressOnForeground({{key, true}, {key, false}});
+  EXPECT_TRUE(testing::WaitUntil([&] {
+    if (!tool.BoxShown(kNoticeCaption)) return true;
+    const std::optional<std::string> next = tool.WaitForBox(kNoticeCaption);
+    return next && !next->empty() && !asks(next);
+  })) << "the question stays up";
   return text;
 }
 
@@ -129,11 +139,16 @@ class UndoRecords : public ::testing::Test {
   static std::unique_ptr<RunningTool> Start(const StartOptions& options) {
     return std::make_unique<RunningTool>(testing::WinePath(BATCH_SUFFIX_EXE), options);
   }
-  // The record files in the state folder.
-  std::size_t Records() const {
-    std::size_t count = 0;
-    for (const std::string& entry : state_.Tree()) count += entry.find(".undo=") != std::string::npos;
-    return count;
+  // True once no record file is left in the state folder (a record goes
+  // as its last handle is closed, just after the undo's box).
+  bool NoRecordsLeft() const {
+    return testing::WaitUntil([&] {
+      WIN32_FIND_DATAA found;
+      HANDLE search = FindFirstFileA(state_.Path("batch-suffix/*.undo").c_str(), &found);
+      if (search == INVALID_HANDLE_VALUE) return true;
+      FindClose(search);
+      return false;
+    });
   }
 
  private:
@@ -193,7 +208,7 @@ TEST_F(UndoRecords, ThreeBatchesGoBackNewestFirst) {
   }
   ExpectUndoDoesNothing(*tool);
   EXPECT_EQ(folder.Tree(), steps[2]);
-  EXPECT_EQ(Records(), 0u) << "each record goes once taken back";
+  EXPECT_TRUE(NoRecordsLeft()) << "each record goes once taken back";
 }
 
 TEST_F(UndoRecords, APasteOrDropThatRenamesNothingKeepsTheBatchBefore) {
@@ -235,11 +250,10 @@ TEST_F(UndoRecords, ANewStartTakesBackTheBatchOfAWindowClosedWithEscAndEsc) {
   const std::string folderName = folder.Root().substr(folder.Root().find_last_of('\\') + 1);
   EXPECT_NE(AnswerQuestion(*tool, false).value_or("").find("在“" + folderName + "”中改名的 1 个文件和文件夹？"),
             std::string::npos);
-  EXPECT_TRUE(testing::WaitUntil([&] { return !tool->BoxShown(kNoticeCaption); })) << "否 left the question up";
   EXPECT_EQ(folder.Tree(), Tree{"y.png=Y"});
   EXPECT_EQ(UndoOthersByKey(*tool), Undone(1));
   EXPECT_EQ(folder.Tree(), Tree{"y.txt=Y"});
-  EXPECT_EQ(Records(), 0u);
+  EXPECT_TRUE(NoRecordsLeft());
 }
 
 TEST_F(UndoRecords, EachWindowTakesBackItsOwnAndAnothersOnceThatHasClosed) {
@@ -315,7 +329,6 @@ TEST_F(UndoRecords, AFileHeldOpenKeepsItsBatchNext) {
       << refused;
   PressCtrlAnd(*tool, 'Z');
   EXPECT_NE(AnswerQuestion(*tool, false).value_or("").find("放弃撤销这些文件和文件夹吗？"), std::string::npos);
-  EXPECT_TRUE(testing::WaitUntil([&] { return !tool->BoxShown(kNoticeCaption); })) << "否 left the question up";
   EXPECT_EQ(folder.Tree(), (Tree{"o.png=O", "r.png=R"}));
   CloseHandle(held);
   EXPECT_EQ(UndoByKey(*tool), Undone(1));
