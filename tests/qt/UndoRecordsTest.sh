@@ -109,18 +109,7 @@ echo "A drop of 10,000 files ended by SIGKILL: a new window takes back what was 
 k=$work/killed
 mkdir "$k"
 printf 'untouched' >"$k/bystander.png"
-(cd "$k" && seq -f '%05g.txt' 1 10000 | xargs touch)
-seq -f "$k/%05g.txt" 1 10000 >"$work/paths"
-start_tool
-type_suffix png
-"$drag" --timeout 60 --at "$at" --paths-from "$work/paths" >/dev/null &
-dragging=$!
-wait_until 60 test -e "$k/00100.png" || fail "the drop never started"
-kill -KILL "$tool_pid"
-wait "$tool_pid" 2>/dev/null || true
-wait "$dragging" 2>/dev/null || true
-renamed=$(find "$k" -name '0*.png' | wc -l)
-echo "  $renamed of 10000 renamed when the program was killed"
+kill_during_long_drop "$k" 00100.png
 [ "$renamed" -lt 10000 ] || echo "  (the drop ended before the kill)"
 start_tool
 undo_others_key

@@ -65,19 +65,7 @@ echo "A small state disk that fills: each batch says so, and a kill loses only w
 mount -t tmpfs -o size=64k,mode=700 tmpfs "$state"
 mounts+=("$state")
 k=$work/killed
-mkdir "$k"
-(cd "$k" && seq -f '%05g.txt' 1 10000 | xargs touch)
-seq -f "$k/%05g.txt" 1 10000 >"$work/paths"
-start_tool
-type_suffix png
-"$drag" --timeout 60 --at "$at" --paths-from "$work/paths" >/dev/null &
-dragging=$!
-wait_until 60 test -e "$k/03000.png" || fail "the drop never got far"
-kill -KILL "$tool_pid"
-wait "$tool_pid" 2>/dev/null || true
-wait "$dragging" 2>/dev/null || true
-renamed=$(find "$k" -name '*.png' | wc -l)
-echo "  $renamed of 10000 renamed when the program was killed"
+kill_during_long_drop "$k" 03000.png
 start_tool
 type_suffix png
 lay "$work/small" s.txt

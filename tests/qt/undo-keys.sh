@@ -93,6 +93,25 @@ paste_files() {
   answer_box "Ctrl+V"
   kill "$offering" 2>/dev/null || true
 }
+# A drop of 10,000 files into folder $1 of the window started now, with
+# suffix png, ended by SIGKILL once the file $2 of it is renamed; $renamed
+# says how many were.
+kill_during_long_drop() {
+  local k=$1
+  mkdir -p "$k"
+  (cd "$k" && seq -f '%05g.txt' 1 10000 | xargs touch)
+  seq -f "$k/%05g.txt" 1 10000 >"$work/paths"
+  start_tool
+  type_suffix png
+  "$drag" --timeout 60 --at "$at" --paths-from "$work/paths" >/dev/null &
+  local dragging=$!
+  wait_until 60 test -e "$k/$2" || fail "the drop never got to $2"
+  kill -KILL "$tool_pid"
+  wait "$tool_pid" 2>/dev/null || true
+  wait "$dragging" 2>/dev/null || true
+  renamed=$(find "$k" -name '0*.png' | wc -l)
+  echo "  $renamed of 10000 renamed when the program was killed"
+}
 # A further Ctrl+Z that must do nothing: no box, no file moved.
 undo_key_does_nothing() {
   local before
