@@ -7,21 +7,10 @@
 
 #include <xcb/xcb.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-
-namespace {
-
-xcb_atom_t Atom(xcb_connection_t* connection, const char* name) {
-  xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
-      connection, xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name), nullptr);
-  const xcb_atom_t atom = reply != nullptr ? reply->atom : XCB_ATOM_NONE;
-  std::free(reply);
-  return atom;
-}
-
-}  // namespace
 
 int main(int argc, char* argv[]) {
   if (argc != 2) {
@@ -34,12 +23,25 @@ int main(int argc, char* argv[]) {
     std::fprintf(stderr, "send-close: no X display\n");
     return 2;
   }
+  // Both names asked for before either answer is read.
+  const char* const names[] = {"WM_PROTOCOLS", "WM_DELETE_WINDOW"};
+  xcb_intern_atom_cookie_t asked[2];
+  for (int i = 0; i < 2; ++i) {
+    asked[i] = xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(names[i])), names[i]);
+  }
+  xcb_atom_t atoms[2] = {XCB_ATOM_NONE, XCB_ATOM_NONE};
+  for (int i = 0; i < 2; ++i) {
+    if (xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, asked[i], nullptr)) {
+      atoms[i] = reply->atom;
+      std::free(reply);
+    }
+  }
   xcb_client_message_event_t message{};
   message.response_type = XCB_CLIENT_MESSAGE;
   message.format = 32;
   message.window = window;
-  message.type = Atom(connection, "WM_PROTOCOLS");
-  message.data.data32[0] = Atom(connection, "WM_DELETE_WINDOW");
+  message.type = atoms[0];
+  message.data.data32[0] = atoms[1];
   message.data.data32[1] = XCB_CURRENT_TIME;
   xcb_send_event(connection, 0, window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&message));
   // A round trip: the message has been delivered when the answer comes.

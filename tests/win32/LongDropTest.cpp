@@ -14,11 +14,8 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 #include <optional>
-#include <stdexcept>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "shell/window/LabelColours.h"
@@ -145,7 +142,7 @@ TEST(LongDrop, TheWindowAnswersAndPaintsButTakesNoInput) {
 // while a batch runs.
 struct CloseWay {
   const char* name;
-  void (*close)(HWND window, POINT closeButton);
+  void (*close)(HWND window);
 };
 
 void SendAndWait(HWND window, UINT message, WPARAM command) {
@@ -153,71 +150,73 @@ void SendAndWait(HWND window, UINT message, WPARAM command) {
   EXPECT_NE(SendMessageTimeoutA(window, message, command, 0, SMTO_NORMAL, 5000, &answer), 0);
 }
 
+const CloseWay kCloseButtonClicked = {"the close button clicked", [](HWND window) {
+                                        const std::optional<POINT> button = CloseButtonOf(window);
+                                        ASSERT_TRUE(button) << "no close button found";
+                                        ClickAt(*button);
+                                      }};
+
+const CloseWay kCloseWays[] = {
+    // taskkill without /F sends WM_CLOSE, the system menu sends SC_CLOSE,
+    // and some programs post it.
+    {"WM_CLOSE sent", [](HWND window) { SendAndWait(window, WM_CLOSE, 0); }},
+    {"SC_CLOSE sent", [](HWND window) { SendAndWait(window, WM_SYSCOMMAND, SC_CLOSE); }},
+    {"WM_CLOSE posted", [](HWND window) { PostMessageA(window, WM_CLOSE, 0, 0); }},
+    kCloseButtonClicked,
+    {"Alt+F4 pressed",
+     [](HWND) { PressOnForeground({{VK_MENU, true}, {VK_F4, true}, {VK_F4, false}, {VK_MENU, false}}); }},
+    {"Esc pressed", [](HWND) { PressOnForeground({{VK_ESCAPE, true}, {VK_ESCAPE, false}}); }},
+};
+
+// kFiles files on the slow file system, and the tool with the suffix typed.
+struct SlowFilesAndTool {
+  SlowFilesAndTool() { tool.TypeIntoEditBox("png"); }
+  TempFolder folder{SlowFolder()};
+  std::vector<std::string> paths = LayNumberedFiles(folder, kFiles);
+  RunningTool tool{WinePath(BATCH_SUFFIX_EXE)};
+};
+
 // Closes the window the given way while a batch runs, and holds that the
 // window stays until the batch (done once `lastDone` exists) and its box
 // are done; the box answered, the program ends by itself with code 0.
-void CloseDuringBatch(RunningTool& tool, const CloseWay& way, POINT closeButton, const char* lastDone,
-                      const TempFolder& folder) {
-  way.close(tool.Window(), closeButton);
+void CloseDuringBatch(SlowFilesAndTool& scene, const CloseWay& way, const std::string& lastDone) {
+  RunningTool& tool = scene.tool;
+  way.close(tool.Window());
   EXPECT_TRUE(IsWindowVisible(tool.Window())) << "the window went during the batch";
   ASSERT_TRUE(WaitUntil([&] { return tool.BoxShown(kNoticeCaption); }, 120s));
-  EXPECT_TRUE(folder.Exists(lastDone));
+  EXPECT_TRUE(scene.folder.Exists(lastDone));
   EXPECT_TRUE(IsWindowVisible(tool.Window())) << "the window went while the box was up";
   tool.DismissBox(kNoticeCaption);
   EXPECT_EQ(tool.WaitForExit(), std::optional<DWORD>(0));
 }
 
-const CloseWay kCloseButtonClicked = {"the close button clicked",
-                                      [](HWND, POINT closeButton) { ClickAt(closeButton); }};
-
-const CloseWay kCloseWays[] = {
-    // taskkill without /F sends WM_CLOSE, the system menu sends SC_CLOSE,
-    // and some programs post it.
-    {"WM_CLOSE sent", [](HWND window, POINT) { SendAndWait(window, WM_CLOSE, 0); }},
-    {"SC_CLOSE sent", [](HWND window, POINT) { SendAndWait(window, WM_SYSCOMMAND, SC_CLOSE); }},
-    {"WM_CLOSE posted", [](HWND window, POINT) { PostMessageA(window, WM_CLOSE, 0, 0); }},
-    kCloseButtonClicked,
-    {"Alt+F4 pressed", [](HWND, POINT) {
-       PressOnForeground({{VK_MENU, true}, {VK_F4, true}, {VK_F4, false}, {VK_MENU, false}});
-     }},
-    {"Esc pressed", [](HWND, POINT) { PressOnForeground({{VK_ESCAPE, true}, {VK_ESCAPE, false}}); }},
-};
-
 TEST(LongDrop, ACloseDuringTheDropWaitsForItAndItsBoxThenEndsWithZero) {
   for (const CloseWay& way : kCloseWays) {
     SCOPED_TRACE(way.name);
-    TempFolder folder(SlowFolder());
-    const std::vector<std::string> paths = LayNumberedFiles(folder, kFiles);
-    RunningTool tool(WinePath(BATCH_SUFFIX_EXE));
-    tool.TypeIntoEditBox("png");
-    const std::optional<POINT> closeButton = CloseButtonOf(tool.Window());
-    ASSERT_TRUE(closeButton);
-    BackgroundDrag source(tool, NewFileListData(paths));
-    ASSERT_TRUE(WaitUntil([&] { return folder.Exists(NumberedName(0, "png")); })) << "the renames never began";
+    SlowFilesAndTool scene;
+    BackgroundDrag source(scene.tool, NewFileListData(scene.paths));
+    ASSERT_TRUE(WaitUntil([&] { return scene.folder.Exists(NumberedName(0, "png")); }))
+        << "the renames never began";
     // The source has let go of the pointer; the tool is still in front.
     ASSERT_TRUE(WaitUntil([&] { return source.Answered(); })) << "the drag source is still waiting";
-    EXPECT_EQ(GetForegroundWindow(), tool.Window());
-    CloseDuringBatch(tool, way, *closeButton, NumberedName(kFiles - 1, "png").c_str(), folder);
+    EXPECT_EQ(GetForegroundWindow(), scene.tool.Window());
+    CloseDuringBatch(scene, way, NumberedName(kFiles - 1, "png"));
   }
 }
 
 // A click on the close button while an undo runs; its box is the undo's.
 TEST(LongDrop, ACloseDuringAnUndoWaitsForItAndItsBoxThenEndsWithZero) {
-  TempFolder folder(SlowFolder());
-  const std::vector<std::string> paths = LayNumberedFiles(folder, kFiles);
-  RunningTool tool(WinePath(BATCH_SUFFIX_EXE));
-  tool.TypeIntoEditBox("png");
-  const std::optional<POINT> closeButton = CloseButtonOf(tool.Window());
-  ASSERT_TRUE(closeButton);
+  SlowFilesAndTool scene;
   {
-    BackgroundDrag source(tool, NewFileListData(paths));
-    ASSERT_TRUE(WaitUntil([&] { return tool.BoxShown(kNoticeCaption); }, 120s));
-    tool.DismissBox(kNoticeCaption);
+    BackgroundDrag source(scene.tool, NewFileListData(scene.paths));
+    ASSERT_TRUE(WaitUntil([&] { return scene.tool.BoxShown(kNoticeCaption); }, 120s));
+    scene.tool.DismissBox(kNoticeCaption);
   }
-  PressCtrlAnd(tool, 'Z');
+  PressCtrlAnd(scene.tool, 'Z');
   // The undo goes last first.
-  ASSERT_TRUE(WaitUntil([&] { return folder.Exists(NumberedName(kFiles - 1, "txt")); })) << "the undo never began";
-  CloseDuringBatch(tool, kCloseButtonClicked, *closeButton, NumberedName(0, "txt").c_str(), folder);
+  ASSERT_TRUE(WaitUntil([&] { return scene.folder.Exists(NumberedName(kFiles - 1, "txt")); }))
+      << "the undo never began";
+  CloseDuringBatch(scene, kCloseButtonClicked, NumberedName(0, "txt"));
 }
 
 }  // namespace
