@@ -64,8 +64,12 @@ void HearClosesOfBlockedWindows() {
   static bool installed = false;
   if (installed) return;
   installed = true;
+  // The offscreen platform offers the X11 interface too, without a
+  // connection.
   auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-  if (x11 == nullptr) return;
+  if (QGuiApplication::platformName() != QLatin1String("xcb") || x11 == nullptr || x11->connection() == nullptr) {
+    return;
+  }
   // Lives as long as the process: Qt keeps a pointer to it.
   static BlockedCloseFilter filter(x11->connection());
   qApp->installNativeEventFilter(&filter);

@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include "platform/qt/QtDropProgress.h"
 
-#include "platform/qt/QtMainWindow.h"
-
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QVariantMap>
+
+#include "platform/qt/QtMainWindow.h"
 
 namespace batch {
 namespace {
@@ -35,9 +35,10 @@ void QtDropProgress::Update(std::int64_t done, std::int64_t total) {
 void QtDropProgress::KeepAnswering() {
   // Every kind of event: Qt counts the frame's close (WM_DELETE_WINDOW) as
   // user input, and one left queued would reach the window only once the
-  // batch's box blocks it, which drops it. A drag that arrives meanwhile reaches the
-  // drop target, which turns it away while the batch is pending; a close
-  // reaches the window, which holds it until the batch and its box are done.
+  // batch's box blocks it, which drops it. A drag that arrives meanwhile
+  // reaches the drop target, which turns it away while the batch is
+  // pending; a close reaches the window, which holds it until the batch and
+  // its box are done.
   InputRefusal refusal;
   QCoreApplication::instance()->installEventFilter(&refusal);
   QCoreApplication::processEvents(QEventLoop::AllEvents);

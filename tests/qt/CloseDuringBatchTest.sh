@@ -4,15 +4,17 @@
 # a window manager asks it (WM_DELETE_WINDOW, sent by send-close) or as the
 # user does with Esc: the window takes it and stays until the batch is done,
 # its box comes, and once Return answers the box the program ends by itself
-# with code 0. For a paste from a real clipboard owner (xclip, text/uri-list),
-# an XDND drop (xdnd-drag), an undo, and a close that comes while the box is
-# already up.
+# with code 0. One case a run:
+#   paste-and-undo  a paste from a real clipboard owner (xclip, text/uri-list),
+#                   then an undo of it in a new window
+#   drop            an XDND drop (xdnd-drag)
+#   box             a close that comes while the box of a short drop is up
 # The first 2,000 files lie on slow-fs, whose renames take 5 ms each
 # (with-slow-fs.sh), so that every batch lasts 10 s at least on any machine;
 # the rest lie on the plain disk.
-#   CloseDuringBatchTest.sh PROGRAM XDND-DRAG SEND-CLOSE
+#   CloseDuringBatchTest.sh PROGRAM XDND-DRAG SEND-CLOSE CASE
 set -euo pipefail
-program=$(realpath "$1") drag=$(realpath "$2") send_close=$(realpath "$3")
+program=$(realpath "$1") drag=$(realpath "$2") send_close=$(realpath "$3") case=$4
 slow=${BATCH_SLOW_FOLDER:?run through with-slow-fs.sh}
 
 . "$(dirname "$0")/../../scripts/lib/private-display.sh"
@@ -22,12 +24,14 @@ slow=${BATCH_SLOW_FOLDER:?run through with-slow-fs.sh}
 . "$(dirname "$0")/../../scripts/lib/wait-for-state.sh"
 
 held=2000 files=100000
-mkdir "$slow/held" "$work/plain"
-(cd "$slow/held" && seq -f 'f%06g' "$held" | xargs touch)
-(cd "$work/plain" && seq -f 'f%06g' $((held + 1)) "$files" | xargs touch)
-# Every path, the held ones first, in the two forms the sources hand over.
-{ seq -f "$slow/held/f%06g" "$held"; seq -f "$work/plain/f%06g" $((held + 1)) "$files"; } >"$work/paths"
-sed 's|^|file://|' "$work/paths" >"$work/uris"
+lay_files() {
+  mkdir "$slow/held" "$work/plain"
+  (cd "$slow/held" && seq -f 'f%06g' "$held" | xargs touch)
+  (cd "$work/plain" && seq -f 'f%06g' $((held + 1)) "$files" | xargs touch)
+  # Every path, the held ones first, in the two forms the sources hand over.
+  { seq -f "$slow/held/f%06g" "$held"; seq -f "$work/plain/f%06g" $((held + 1)) "$files"; } >"$work/paths"
+  sed 's|^|file://|' "$work/paths" >"$work/uris"
+}
 
 count() { ls "$slow/held" "$work/plain" | grep -c "$1" || true; }
 all_named() { [ "$(count '^f[0-9]*\.png$')" -eq "$files" ]; }
@@ -58,7 +62,17 @@ ends_with_zero() {
   [ "$status" -eq 0 ] || fail "$1: exit code $status"
 }
 
+# drop PATHS-FILE: an XDND drop of those paths onto the window.
+drop() {
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+  "$drag" --timeout 30 --at $((X + 300)),$((Y + 75)) --paths-from "$1" >"$work/drag.out"
+  grep -q '^finished' "$work/drag.out" || fail "the drop was not finished: $(cat "$work/drag.out")"
+}
+
+case $case in
+paste-and-undo)
 # A paste of every file from a real clipboard owner; a close 2 s in.
+lay_files
 start png
 xclip -quiet -selection clipboard -t text/uri-list -i "$work/uris" 2>/dev/null &
 pids+=($!)
@@ -79,15 +93,10 @@ sleep 2
 xdotool key Escape
 ends_with_zero "undo, Esc 2 s in"
 all_back || fail "undo: $(count '^f[0-9]*$') back of $files"
-
-# drop PATHS-FILE: an XDND drop of those paths onto the window.
-drop() {
-  eval "$(xdotool getwindowgeometry --shell "$window")"
-  "$drag" --timeout 30 --at $((X + 300)),$((Y + 75)) --paths-from "$1" >"$work/drag.out"
-  grep -q '^finished' "$work/drag.out" || fail "the drop was not finished: $(cat "$work/drag.out")"
-}
-
+;;
+drop)
 # An XDND drop of every file; a close 2 s in.
+lay_files
 start png
 drop "$work/paths"
 wait_until 60 test -e "$slow/held/f000001.png" || fail "the dropped files were not renamed"
@@ -95,7 +104,8 @@ sleep 2
 "$send_close" "$window"
 ends_with_zero "XDND drop, a close 2 s in"
 all_named || fail "XDND drop: $(count '\.png$') renamed of $files"
-
+;;
+box)
 # A close that comes while the box of a short drop is already up.
 start jpg
 mkdir "$work/few"
@@ -106,3 +116,6 @@ wait_until 30 box_shown || fail "short drop: no box"
 "$send_close" "$window"
 ends_with_zero "short drop, a close during its box"
 [ -e "$work/few/c.jpg" ] || fail "short drop: not renamed"
+;;
+*) fail "no case $case" ;;
+esac

@@ -1,9 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "tests/support/SlowDrop.h"
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <stdexcept>
+
+#include "tests/support/UnixCommand.h"
 
 namespace batch::testing {
 
@@ -20,12 +24,17 @@ std::string NumberedName(int i, const char* suffix) {
 }
 
 std::vector<std::string> LayNumberedFiles(const TempFolder& folder, int count) {
-  std::vector<std::string> paths;
-  for (int i = 0; i < count; ++i) {
-    const std::string name = NumberedName(i, "txt");
-    folder.MakeFile(name);
-    paths.push_back(folder.Path(name));
+  // Made from the Linux side: through Wine each file would cost about as
+  // much as its rename.
+  const std::optional<CommandEnd> laid = UnixCommand("cd " + UnixPathArgument(folder.Path("")) +
+                                                     " && seq -f f%g.txt 0 " + std::to_string(count - 1) +
+                                                     " | xargs touch")
+                                             .Wait(std::chrono::minutes(2));
+  if (!laid || laid->exitCode != 0) {
+    throw std::runtime_error("the files could not be laid: " + (laid ? laid->output : "seq never ended"));
   }
+  std::vector<std::string> paths;
+  for (int i = 0; i < count; ++i) paths.push_back(folder.Path(NumberedName(i, "txt")));
   return paths;
 }
 
