@@ -6,7 +6,8 @@
 # its box comes, and once Return answers the box the program ends by itself
 # with code 0. One case a run:
 #   paste-and-undo  a paste from a real clipboard owner (xclip, text/uri-list),
-#                   then an undo of it in a new window
+#                   which is free again while the renames go on; then an
+#                   undo of it in a new window
 #   drop            an XDND drop (xdnd-drag)
 #   box             a close that comes while the box of a short drop is up
 # The first 2,000 files lie on slow-fs, whose renames take 5 ms each
@@ -80,6 +81,11 @@ offered() { xclip -selection clipboard -o -t TARGETS 2>/dev/null | grep -qx text
 wait_until 10 offered || fail "xclip offers nothing"
 xdotool key ctrl+v
 wait_until 60 test -e "$slow/held/f000001.png" || fail "the pasted files were not renamed"
+# The clipboard's owner is free while the renames go on: it hands the whole
+# list to another program at once.
+served=$(timeout 10 xclip -selection clipboard -o -t text/uri-list | wc -l) || fail "the clipboard's owner is held"
+[ "$served" -eq "$files" ] || fail "the clipboard's owner served $served of $files paths"
+running || fail "paste: ended before the close"
 sleep 2
 "$send_close" "$window"
 ends_with_zero "paste, a close 2 s in"
