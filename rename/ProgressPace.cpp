@@ -4,7 +4,12 @@
 namespace batch {
 
 ProgressPace::ProgressPace(DropProgress& progress, Now now)
-    : progress_(progress), now_(std::move(now)), answerDue_(now_()), reportDue_(answerDue_ + kQuietStart) {}
+    : progress_(progress), now_(std::move(now)), answerDue_(now_()), reportDue_(answerDue_ + kQuietStart) {
+  // Whoever waits on the window's thread is answered before the batch's
+  // first path, and its record, take any time.
+  progress_.KeepAnswering();
+  answerDue_ = now_() + kBetweenAnswers;
+}
 
 void ProgressPace::Reached(std::int64_t done, std::int64_t total) {
   const Clock::time_point now = now_();

@@ -4,7 +4,7 @@
 // disk or a network share gets the same live window as a fast disk. Nothing
 // in the first half second, which most drops never outlast; then at most
 // ten reports a second. The window's thread is kept answering from the
-// first path on, twenty times a second: a drag source may be waiting on it.
+// batch's start, twenty times a second: a drag source may be waiting on it.
 
 #include <chrono>
 #include <cstdint>
@@ -22,7 +22,7 @@ class ProgressPace {
   static constexpr Clock::duration kBetweenReports = std::chrono::milliseconds(100);
   static constexpr Clock::duration kBetweenAnswers = std::chrono::milliseconds(50);
 
-  // The drop starts now.
+  // The drop starts now: the window is answered at once.
   explicit ProgressPace(DropProgress& progress, Now now = &Clock::now);
 
   // `done` of `total` handled; passed on when a report is due.

@@ -131,16 +131,16 @@ TEST_F(LongDrop, PaintsAndReportsButTakesNothingIn) {
   const Text suffix = Text::FromBytes("png");
   QtCompletionNotice notice;
   ProgressPace::Clock::time_point now;
-  ProgressPace pace(progress, [&] { return now += std::chrono::seconds(1); });  // every path is late
   // As a drop runs it: from the window's loop, once its source has been answered.
   shell_.DeliverLater(kDropTargetId, [&] {
+    ProgressPace pace(progress, [&] { return now += std::chrono::seconds(1); });  // every path is late
     RenameDroppedFiles(list.c_str(), {suffix, &pace}, {files, notice, kPosixPaths});
     EXPECT_TRUE(Window().isVisible());  // the close asked for meanwhile still waits
   });
   shell_.RunPendingWork();
 
   EXPECT_FALSE(shell_.WindowAlive(kMainWindowId));  // and was carried out after the box
-  EXPECT_EQ(answers, 3);
+  EXPECT_EQ(answers, 4);  // at the start, and after each path
   ASSERT_EQ(boxes.seen.size(), 1u);
   EXPECT_EQ(folder.Tree(), (std::vector<std::string>{"a.png=data", "b.png=data", "c.png=data", "other.txt=data"}));
   const QString heard = launcher.Seen();

@@ -54,14 +54,14 @@ TEST(ProgressPace, QuietForHalfASecondThenAtMostEveryTenth) {
   }
 }
 
-// A drag source may wait on the window's thread from the first path on:
-// it is answered at once, then every twentieth of a second, however quiet
-// the progress still is.
-TEST(ProgressPace, TheWindowIsKeptAnsweringFromTheFirstPath) {
+// A drag source may wait on the window's thread from the batch's start: it
+// is answered at once, then every twentieth of a second, however quiet the
+// progress still is.
+TEST(ProgressPace, TheWindowIsKeptAnsweringFromTheStart) {
   RecordedProgress platform;
   const Clock::time_point start = platform.now;
   ProgressPace pace(platform, platform.FakeClock());
-  for (int ms : {0, 10, 49, 50, 60, 99, 100, 400, 430}) {
+  for (int ms : {10, 49, 50, 60, 99, 100, 400, 430}) {
     platform.now = start + milliseconds(ms);
     pace.Reached(1, 2);
   }
