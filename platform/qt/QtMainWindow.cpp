@@ -9,9 +9,11 @@
 #include <QLabel>
 #include <QScreen>
 
+#include "platform/qt/QtBlockedClose.h"
 #include "platform/qt/QtLook.h"
 #include "platform/qt/QtRefusedStates.h"
 #include "shell/window/AccessibleLabels.h"
+#include "shell/window/BusyInput.h"
 #include "shell/window/Keyboard.h"
 #include "shell/window/Placement.h"
 
@@ -67,6 +69,7 @@ QtMainWindow::QtMainWindow(const WindowDescription& description, WindowObserver&
   });
   setAutoFillBackground(true);
   installEventFilter(this);
+  HearClosesOfBlockedWindows();
   static const bool accessibleAsWindow = (QAccessible::installFactory(&AccessibleProgramWindow), true);
   Q_UNUSED(accessibleAsWindow);
 }
@@ -148,6 +151,32 @@ bool QtMainWindow::HandleKey(const QKeyEvent& event) {
   if (outcome.close) close();
   if (outcome.focus != 0) FocusControl(outcome.focus, Qt::TabFocusReason);
   return outcome.taken;
+}
+
+bool QtMainWindow::RefusedWhileBusy(QObject& receiver, QEvent& event) {
+  auto* widget = qobject_cast<QWidget*>(&receiver);
+  auto* self = widget != nullptr ? dynamic_cast<QtMainWindow*>(widget->window()) : nullptr;
+  if (self == nullptr) return false;
+  switch (event.type()) {
+    case QEvent::KeyPress:
+      if (KeyOutcomeWhileBusy(self->description_, KeyPressOf(static_cast<const QKeyEvent&>(event))).close) {
+        self->close();
+      }
+      return true;
+    case QEvent::KeyRelease:
+    case QEvent::InputMethod:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel:
+    case QEvent::ContextMenu:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+      return true;
+    default:
+      return false;
+  }
 }
 
 void QtMainWindow::AddWindowCommands(QMenu& menu, QAction* typingUndo) {
