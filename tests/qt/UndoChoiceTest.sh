@@ -73,7 +73,9 @@ batch_in_window_that_ends "$work/今天/p.txt"
 # program as a child of its own.
 faketime_lib=$(find /usr/lib -name libfaketimeMT.so.1 | head -1)
 [ -n "$faketime_lib" ] || fail "libfaketime is not installed"
-tool_prefix="env LD_PRELOAD=$faketime_lib FAKETIME=-1d" batch_in_window_that_ends "$work/昨天/q.txt"
+# A sanitized build lets a preloaded library come before its own runtime.
+tool_prefix="env ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0 LD_PRELOAD=$faketime_lib FAKETIME=-1d" \
+  batch_in_window_that_ends "$work/昨天/q.txt"
 start_tool
 asks_about "撤销 $(date -d yesterday +'%m-%d') " "在“昨天”中改名"
 expect_holdings "$work/昨天" "q.txt=q " "after one Ctrl+Z"
