@@ -91,9 +91,12 @@ sleep 2
 ends_with_zero "paste, a close 2 s in"
 all_named || fail "paste: $(count '\.png$') renamed of $files"
 
-# An undo of that batch in a new window (the old one has ended); Esc 2 s in.
+# An undo of that batch in a new window (the old one has ended), which
+# asks first and is answered 是 (Return); Esc 2 s in.
 start
 xdotool key ctrl+z
+wait_until 30 box_shown || fail "the undo asked nothing"
+xdotool key Return
 wait_until 60 test -e "$work/plain/f$(printf %06d "$files")" || fail "the undo did not begin"
 sleep 2
 xdotool key Escape
