@@ -6,7 +6,9 @@
 
 #include <windows.h>
 
+#include <functional>
 #include <memory>
+#include <utility>
 
 #include "platform/win32/Win32Look.h"
 #include "shell/drop/DropTarget.h"
@@ -29,6 +31,8 @@ class Win32EditBox final : public Component {
   Text LiveText() override;
   // In the ANSI code page, cut as a paste is.
   void SetLiveText(TextRef text) override;
+  // The change notices that the window reflects back to the box.
+  void WatchEdits(std::function<void()> edited) override { edited_ = std::move(edited); }
   void StartUndoAfresh() override { SendMessageW(hwnd_, EM_EMPTYUNDOBUFFER, 0, 0); }
   // Where the system keeps notes for screen readers (Windows does; Wine 8
   // does not, and the box then simply has none).
@@ -58,6 +62,8 @@ class Win32EditBox final : public Component {
   HFONT ownFont_ = nullptr;
   HWND hwnd_ = nullptr;
   bool pairRefused_ = false;  // the first half of a surrogate pair was refused
+  std::function<void()> edited_;
+  bool settingText_ = false;  // SetLiveText's own change is no edit
 };
 
 }  // namespace batch
