@@ -76,7 +76,7 @@ LRESULT CALLBACK Win32Label::Proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM
 void Win32Label::SetCaption(TextRef caption) {
   caption_ = OwnWideText(caption);
   SetWindowTextW(hwnd_, caption_.c_str());
-  Fit(WindowDpi(GetParent(hwnd_)));
+  Fit(dpi_);
   InvalidateRect(hwnd_, nullptr, FALSE);
 }
 
@@ -112,6 +112,7 @@ std::int32_t Win32Label::TextHeight(std::int32_t width) const {
 }
 
 void Win32Label::UseFontFor(UINT dpi) {
+  dpi_ = dpi;
   HFONT scaled = CreateOwnWordsFont(ScaleForDpi(settings_.font, static_cast<std::int32_t>(dpi)));
   HFONT previous = std::exchange(font_, scaled);
   // Kept by the STATIC too, for whoever asks for the label's font.

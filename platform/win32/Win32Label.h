@@ -44,6 +44,7 @@ class Win32Label final : public Component {
   const LabelSettings settings_;  // a copy: it may outlive the description
   const Rect place_, windowPlace_;  // as described, at 96 DPI
   std::int32_t lineWidth_ = 0;      // 0: the label's own width
+  UINT dpi_ = 96;                   // the screen's that the label follows
   std::wstring caption_;
   HFONT font_ = nullptr;
   HWND hwnd_ = nullptr;

@@ -50,6 +50,8 @@ TEST(StartArguments, OptionsPathsAndTheEndOfOptions) {
 // measured in the platform's bytes, with its separators.
 TEST(StartArguments, ASuffixThatCannotBeHonouredIsRefused) {
   const std::optional<SuffixRefusal> none;
+  // In UTF-8 whatever the compiler's own coding of literals.
+  const std::string zhong = "\xe4\xb8\xad", cjk5 = zhong + zhong + zhong + zhong + zhong;
   const struct {
     const char* what;
     std::string given;
@@ -59,17 +61,17 @@ TEST(StartArguments, ASuffixThatCannotBeHonouredIsRefused) {
   } cases[] = {
       {"16 bytes", "abcdefghijklmnop", {"abcdefghijklmnop"}, kPosixPaths, none},
       {"17 bytes", "abcdefghijklmnopq", {"abcdefghijklmnopq"}, kPosixPaths, SuffixRefusal::TooLong},
-      {"five CJK in UTF-8, 15 bytes", "中文中文中", {"中文中文中"}, kPosixPaths, none},
-      {"six CJK in UTF-8, 18 bytes", "中文中文中文", {"中文中文中文"}, kPosixPaths, SuffixRefusal::TooLong},
-      {"eight CJK in a two-byte code page", "中文中文中文中文", {std::string(16, '\xd6')}, kWindowsPaths, none},
+      {"five CJK in UTF-8, 15 bytes", cjk5, {cjk5}, kPosixPaths, none},
+      {"six CJK in UTF-8, 18 bytes", cjk5 + zhong, {cjk5 + zhong}, kPosixPaths, SuffixRefusal::TooLong},
+      {"eight CJK in a two-byte code page", cjk5 + cjk5, {std::string(16, '\xd6')}, kWindowsPaths, none},
       {"the empty suffix", "", {""}, kPosixPaths, none},
       {"a slash on Linux", "a/b", {"a/b"}, kPosixPaths, SuffixRefusal::Separator},
       {"a backslash on Linux is a name's byte", "a\\b", {"a\\b"}, kPosixPaths, none},
       {"a backslash on Windows", "a\\b", {"a\\b"}, kWindowsPaths, SuffixRefusal::Separator},
       {"a slash on Windows", "a/b", {"a/b"}, kWindowsPaths, SuffixRefusal::Separator},
       // 0x5C as a second byte in the code page is no separator.
-      {"a trail byte like a backslash", "表", {"\x95\x5c"}, kWindowsPaths, none},
-      {"a character the encoding lacks", "😀", {"?", false}, kWindowsPaths, SuffixRefusal::NotHeld},
+      {"a trail byte like a backslash", "\xe8\xa1\xa8", {"\x95\x5c"}, kWindowsPaths, none},
+      {"a character the encoding lacks", "\xf0\x9f\x98\x80", {"?", false}, kWindowsPaths, SuffixRefusal::NotHeld},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

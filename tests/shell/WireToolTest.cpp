@@ -203,11 +203,13 @@ TEST(WireTool, EnterInTheEmptyBoxAsksBeforeItStripsTheWaitingPaths) {
     EXPECT_EQ(p.controlLog.back(), step.line);
     EXPECT_TRUE(WaitingState(p).claimsKey);
   }
-  EXPECT_EQ(folder.Tree(), (Log{"a.txt=a", "b.txt=b", "dropped.=d"}));
+  // Windows drops a name's trailing dot.
+  const std::string dot = kNativePaths.dropsTrailingDotsAndSpaces ? "" : ".";
+  EXPECT_EQ(folder.Tree(), (Log{"a.txt=a", "b.txt=b", "dropped" + dot + "=d"}));
 
   p.log.clear();
   enter();
-  EXPECT_EQ(folder.Tree(), (Log{"a.=a", "b.=b", "dropped.=d"}));
+  EXPECT_EQ(folder.Tree(), (Log{"a" + dot + "=a", "b" + dot + "=b", "dropped" + dot + "=d"}));
   EXPECT_EQ(p.log, Log{"改名完毕！"});
   EXPECT_EQ(p.controlLog.back(), std::string("Caption ") + kHintCaption);
   EXPECT_FALSE(WaitingState(p).claimsKey);
