@@ -73,13 +73,16 @@ for dpi in 96 192; do
   WINEPREFIX=$prefix wineserver -k 2>/dev/null || true
 done
 
+window_height() { xdotool getwindowgeometry "$1" | sed -n 's/.*Geometry: [0-9]*x//p'; }
 for scale in 1 2; do
   QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=$scale build/linux/tests/qt/batch-suffix-million-waiting 2>/dev/null &
+  program=$!
   window=$(timeout 120 xdotool search --sync --onlyvisible --name '^批量修改文件后缀$' | head -1)
-  sleep 1
+  # The waiting line takes a second line: the window grows.
+  wait_until 60 output_above $((96 * scale)) window_height "$window" || fail "the Linux window did not grow"
   xdotool windowfocus --sync "$window" key Return
-  sleep 1
+  sleep 1  # the question's paint
   import -window "$window" "docs/linux-million-$((96 * scale)).png"
-  xdotool key Escape
-  wait $!
+  kill "$program"
+  wait "$program" || true
 done

@@ -64,8 +64,11 @@ for size in 16 24 32 48 64 128 256; do
     " $size x $size" ] || fail "the ${size}x${size} icon has another size"
 done
 
+# The id is the command's name on purpose: a reverse-DNS one would need a
+# domain that the project holds. Everything else must pass.
 echo "== appstreamcli validate --pedantic --no-net"
-appstreamcli validate --pedantic --no-net "$metainfo" || fail "appstreamcli"
+appstreamcli validate --pedantic --no-net --override=cid-desktopapp-is-not-rdns=info "$metainfo" ||
+  fail "appstreamcli"
 echo "== desktop-file-validate"
 desktop-file-validate "$desktop" || fail "desktop-file-validate"
 
