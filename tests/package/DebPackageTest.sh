@@ -10,19 +10,7 @@
 set -euo pipefail
 source_dir=$1 version=$2
 
-as_root=()
-if [ "$(id -u)" -ne 0 ]; then
-  sudo -n true 2>/dev/null || { echo "skipped: installing a package needs root"; exit 77; }
-  as_root=(sudo -n)
-fi
-
-work=$(mktemp -d)
-remove_package() {
-  "${as_root[@]}" apt-get remove -y -o DPkg::Lock::Timeout=300 batch-suffix >/dev/null 2>&1 || true
-  rm -rf "$work"
-}
-trap remove_package EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
+. "$(dirname "$0")/apt-install.sh"
 
 echo "== cmake --workflow --preset release-linux"
 deb=$(bash "$(dirname "$0")/make-deb.sh" "$source_dir" "$version") || exit 1

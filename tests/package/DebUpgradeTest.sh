@@ -12,22 +12,10 @@
 set -euo pipefail
 source_dir=$1 version=$2 old_commit=$3
 
-as_root=()
-if [ "$(id -u)" -ne 0 ]; then
-  sudo -n true 2>/dev/null || { echo "skipped: installing a package needs root"; exit 77; }
-  as_root=(sudo -n)
-fi
 git -C "$source_dir" cat-file -e "$old_commit^{commit}" 2>/dev/null ||
   { echo "skipped: $old_commit is not in this clone's history"; exit 77; }
-
-work=$(mktemp -d)
-remove_package() {
-  "${as_root[@]}" apt-get remove -y -o DPkg::Lock::Timeout=300 batch-suffix >/dev/null 2>&1 || true
-  rm -rf "$work"
-}
-trap remove_package EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
-install() {
+. "$(dirname "$0")/apt-install.sh"
+apt_install() {
   "${as_root[@]}" apt-get install -y -o DPkg::Lock::Timeout=300 "$1" >"$work/install.log" 2>&1 ||
     { cat "$work/install.log"; fail "apt-get install $1 failed"; }
 }
@@ -48,10 +36,10 @@ if ! dpkg --compare-versions "$version" gt "$old_version"; then
 fi
 
 echo "== apt-get install $old_version, then $version"
-install "$old_deb"
+apt_install "$old_deb"
 dpkg -L batch-suffix >"$work/old-files"
 grep -q 'org\.example\.batch_suffix' "$work/old-files" || fail "$old_version has no file of the old name"
-install "$new_deb"
+apt_install "$new_deb"
 [ "$(dpkg-query -W -f '${Version}' batch-suffix)" = "$version" ] || fail "the upgrade did not install $version"
 dpkg --audit | grep . && fail "dpkg --audit finds packages half done"
 for old in $(grep 'org\.example\.batch_suffix' "$work/old-files"); do
