@@ -30,9 +30,11 @@ echo "== apt-get install"
 [ "$(dpkg-query -W -f '${Version}' batch-suffix)" = "$version" ] || fail "installed version is not $version"
 dpkg -L batch-suffix >"$work/files"
 
-# The metainfo names the desktop entry by its own ID.
+# The metainfo names the desktop entry by its own ID, the command's name,
+# which gtk-launch takes. (Further ids name the programs it replaces.)
 metainfo=$(grep '^/usr/share/metainfo/.*\.metainfo\.xml$' "$work/files") || fail "no metainfo"
-id=$(sed -n 's:.*<id>\(.*\)</id>.*:\1:p' "$metainfo")
+id=$(sed -n 's:.*<id>\(.*\)</id>.*:\1:p' "$metainfo" | head -1)
+[ "$id" = batch-suffix ] || fail "the metainfo's id is $id"
 desktop=/usr/share/applications/$id.desktop
 grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" ||
   fail "the metainfo does not launch $id.desktop"
