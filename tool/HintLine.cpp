@@ -56,8 +56,11 @@ void HintLine::EndWork() {
 }
 
 void HintLine::ShowResting() {
-  if (waiting_ == 0) return Show(kHintCaption);
-  Show(asking_ ? StripQuestionText(waiting_) : WaitingText(waiting_));
+  if (waiting_ == 0) {
+    Show(kHintCaption);
+  } else {
+    Show(asking_ ? StripQuestionText(waiting_) : WaitingText(waiting_));
+  }
 }
 
 void HintLine::Show(const std::string& text) {

@@ -47,7 +47,9 @@ std::function<void()> WireStartPaths(ProcessShell& shell, const std::shared_ptr<
     if (waiting->Count() == 0 && !suffix) return;
     if (!suffix) {
       hint->SetWaiting(waiting->Count());
-      if (Component* box = shell.FindComponent(kMainWindowId, kSuffixBoxId)) box->WatchEdits([hint] { hint->StartOver(); });
+      if (Component* box = shell.FindComponent(kMainWindowId, kSuffixBoxId)) {
+        box->WatchEdits([hint] { hint->StartOver(); });
+      }
       return;
     }
     if (Component* box = shell.FindComponent(kMainWindowId, kSuffixBoxId)) box->SetLiveText(suffix->c_str());

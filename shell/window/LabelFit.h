@@ -4,9 +4,9 @@
 // than its described height holds, one line at least (the hint line with a
 // count of a million takes two lines). It then grows downwards by the
 // further lines, and its window grows by as much, so that the margin under
-// it stays; with a short caption again both are their described size. The lines break where the window's client area
-// ends, if that comes before the label's own right edge, so that no
-// character is cut off there.
+// it stays; with a short caption again both are their described size. The
+// lines break where the window's client area ends, if that comes before the
+// label's own right edge, so that no character is cut off there.
 
 #include <cstdint>
 #include <functional>
