@@ -9,6 +9,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <string>
 
 #include "platform/win32/Win32EditBox.h"
@@ -132,6 +133,8 @@ TEST_F(DpiChange, TheHintLineHoldsAMillionPathsWholeAtEveryScale) {
       // One line stands in the label's described height, as the hint's own.
       EXPECT_LE(lines.bottom - oneLine, place.height - ScaleForDpi(16, dpi));
       EXPECT_LE(place.top + place.height, client.bottom);
+      std::printf("at %d DPI: text %ldx%ld in the label %dx%d at %d,%d, client %ldx%ld\n", dpi, lines.right,
+                  lines.bottom, place.width, place.height, place.left, place.top, client.right, client.bottom);
     }
     label.SetCaption(Text::FromBytes(kHintCaption));
     RECT outer;
