@@ -3,6 +3,8 @@
 
 #include <windows.h>
 
+#include <utility>
+
 #include "platform/win32/MessageBoxNotice.h"
 #include "platform/win32/OleDropTarget.h"
 #include "platform/win32/Win32CommandLine.h"
@@ -26,9 +28,13 @@ int RunWin32Program() {
   // UTF-8's where the manifest's request was granted, else its lead bytes.
   InstallProcessCodePage();
   // Read before the start-up moves the working folder to the program's.
-  const StartArguments start = ParseStartArguments(CommandLineArguments());
-  if (start.answer != StartAnswer::OpenWindow) return AnswerInBox(start, BATCH_SUFFIX_VERSION);
+  StartArguments start = ParseStartArguments(CommandLineArguments());
+  RefuseUnusableSuffix(start, kSuffixBoxBytes);
+  if (start.answer != StartAnswer::OpenWindow) return AnswerInBox(start, BATCH_SUFFIX_VERSION, kSuffixBoxBytes);
+  return RunWin32Window(WindowsStartRequest(start));
+}
 
+int RunWin32Window(StartRequest start) {
   OfferSendToItem({kAddToSendToItem, kRemoveFromSendToItem, kSendToShortcutName});
   Win32FileSystem files;
   Win32UndoFolder undoFolder(Win32UndoFolderPath());
@@ -41,7 +47,7 @@ int RunWin32Program() {
                             &Win32DropTarget::Create, {files, completion, kWindowsPaths}, [](NativeHandle window) {
                               return std::make_unique<Win32DropProgress>(reinterpret_cast<HWND>(window));
                             },
-                            &undoFolder, WindowsStartRequest(start)};
+                            &undoFolder, std::move(start)};
   WireTool(shell, parts);
   return shell.RunProgram(kMainWindowId);
 }

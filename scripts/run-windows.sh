@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: MIT
 # Builds the Windows program and starts it under Wine, in a virtual desktop
 # (so that Wine draws the frame) with code page 936 and CJK fonts.
-# Extra arguments are passed on to the program, which ignores them.
+# Extra arguments are passed on to the program: paths and --suffix, as a
+# drop onto the .exe or Send To would hand them over.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 

@@ -17,6 +17,10 @@ std::string WaitingText(std::int64_t count) {
   return "已收到 " + GroupedCount(count) + " 个文件，输入新后缀后按回车键改名。";
 }
 
+std::string StripQuestionText(std::int64_t count) {
+  return "新后缀为空：再按一次回车键将去掉这 " + GroupedCount(count) + " 个文件的后缀。";
+}
+
 std::string WorkText(WorkKind kind, std::int64_t done, std::int64_t total) {
   return (kind == WorkKind::Undo ? "正在撤销：" : "正在改名：") + GroupedCount(done) + " / " +
          GroupedCount(total);
@@ -24,7 +28,17 @@ std::string WorkText(WorkKind kind, std::int64_t done, std::int64_t total) {
 
 void HintLine::SetWaiting(std::int64_t count) {
   waiting_ = count;
+  asking_ = false;
   if (!working_) ShowResting();
+}
+
+void HintLine::AskToStrip() {
+  asking_ = waiting_ > 0;
+  if (!working_) ShowResting();
+}
+
+void HintLine::StartOver() {
+  if (asking_) SetWaiting(waiting_);
 }
 
 void HintLine::ShowWork(WorkKind kind, std::int64_t done, std::int64_t total) {
@@ -41,7 +55,13 @@ void HintLine::EndWork() {
   ShowResting();
 }
 
-void HintLine::ShowResting() { Show(waiting_ > 0 ? WaitingText(waiting_) : std::string(kHintCaption)); }
+void HintLine::ShowResting() {
+  if (waiting_ == 0) {
+    Show(kHintCaption);
+  } else {
+    Show(asking_ ? StripQuestionText(waiting_) : WaitingText(waiting_));
+  }
+}
 
 void HintLine::Show(const std::string& text) {
   if (Component* label = shell_.FindComponent(kMainWindowId, kHintLabelId)) label->SetCaption(Text::FromBytes(text));

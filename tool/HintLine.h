@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // What the line under the suffix box (标签1) says. Its own hint, unless
-// paths from the command line wait for Enter (how many, and what to do), or
-// a long drop, paste or undo is running (how far it has got). Screen
-// readers hear each change, so a running count changes at a calm pace.
+// paths from the command line wait for Enter (how many, and what to do, or
+// whether Enter in the empty box should strip their suffixes), or a long
+// drop, paste or undo is running (how far it has got). Screen readers hear
+// each change, so a running count changes at a calm pace.
 
 #include <chrono>
 #include <cstdint>
@@ -22,6 +23,8 @@ enum class WorkKind { Rename, Undo };
 std::string GroupedCount(std::int64_t count);
 // "已收到 3 个文件，输入新后缀后按回车键改名。"
 std::string WaitingText(std::int64_t count);
+// "新后缀为空：再按一次回车键将去掉这 3 个文件的后缀。"
+std::string StripQuestionText(std::int64_t count);
 // "正在改名：12,345 / 160,000", or "正在撤销：…" for an undo.
 std::string WorkText(WorkKind kind, std::int64_t done, std::int64_t total);
 
@@ -35,8 +38,17 @@ class HintLine {
   explicit HintLine(ProcessShell& shell, Now now = &Clock::now) : shell_(shell), now_(std::move(now)) {}
 
   // How many paths wait for Enter; 0: none, and the line shows its own hint.
+  // Any question about them is over.
   void SetWaiting(std::int64_t count);
   std::int64_t Waiting() const { return waiting_; }
+  // The line asks whether the waiting paths should lose their suffixes, as
+  // Enter in the empty box would make them; it asks until SetWaiting or
+  // StartOver.
+  void AskToStrip();
+  bool Asking() const { return asking_; }
+  // Typing or a drop: a question asked is withdrawn, and the next Enter in
+  // the empty box asks again.
+  void StartOver();
   // How far the running work has got; shown unless the last count is too recent.
   void ShowWork(WorkKind kind, std::int64_t done, std::int64_t total);
   // The work is over: the line says again what it said before.
@@ -49,6 +61,7 @@ class HintLine {
   ProcessShell& shell_;
   const Now now_;
   std::int64_t waiting_ = 0;
+  bool asking_ = false;
   bool working_ = false;
   Clock::time_point nextCount_{};
 };

@@ -46,7 +46,7 @@ WindowDescription MainWindowDescription() {
   drop.events = {{kGotFileEvent, kRenameDroppedFilesHandler}};
 
   EditBoxSettings box;
-  box.maxBytes = 16;
+  box.maxBytes = kSuffixBoxBytes;
   ComponentEntry edit = Control(kSuffixBoxId, "编辑框1", {96, 16, 192, 32}, box);
   edit.takesFocus = true;
 

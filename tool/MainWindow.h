@@ -33,6 +33,8 @@ inline constexpr const char* kAddToSendToItem = "添加到“发送到”菜单(
 inline constexpr const char* kRemoveFromSendToItem = "从“发送到”菜单移除(&T)";
 inline constexpr const char* kSendToShortcutName = "批量修改文件后缀.lnk";
 inline constexpr const char* kProgramIcon = "DEFAULT_ICON";
+// The most bytes the suffix box holds, in the platform's encoding.
+inline constexpr std::int32_t kSuffixBoxBytes = 16;
 inline constexpr std::int32_t kMainWindowWidth = 379;
 inline constexpr std::int32_t kMainWindowHeight = 121;
 

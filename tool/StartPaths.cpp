@@ -32,6 +32,12 @@ std::function<void()> WireStartPaths(ProcessShell& shell, const std::shared_ptr<
         return CommandState{.enabled = some && !shell.WorkQueuedOrRunning(), .claimsKey = some};
       },
       .run = [&shell, hint, waiting] {
+        // An empty box strips every suffix: a slip of the finger on Return
+        // must not do that to thousands of files, so the first Return asks.
+        if (shell.ComponentText(kMainWindowId, kSuffixBoxId).View().empty() && !hint->Asking()) {
+          hint->AskToStrip();
+          return;
+        }
         HandToDropTarget(shell, *waiting);
         hint->SetWaiting(waiting->Count());
       },
@@ -41,6 +47,9 @@ std::function<void()> WireStartPaths(ProcessShell& shell, const std::shared_ptr<
     if (waiting->Count() == 0 && !suffix) return;
     if (!suffix) {
       hint->SetWaiting(waiting->Count());
+      if (Component* box = shell.FindComponent(kMainWindowId, kSuffixBoxId)) {
+        box->WatchEdits([hint] { hint->StartOver(); });
+      }
       return;
     }
     if (Component* box = shell.FindComponent(kMainWindowId, kSuffixBoxId)) box->SetLiveText(suffix->c_str());

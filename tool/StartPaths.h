@@ -35,7 +35,8 @@ class StartPaths final : public DraggedData {
 };
 
 // Registers Enter's command (WindowCommand::RenameWaiting), which renames
-// the waiting paths once. Returns what the main window's Created handler
+// the waiting paths once; with the suffix box empty, only a second Enter
+// does, after the line has asked and nothing has been typed or dropped. Returns what the main window's Created handler
 // calls to take the start request in: the suffix into the box, and the
 // paths either handed to the drop target or set waiting.
 std::function<void()> WireStartPaths(ProcessShell& shell, const std::shared_ptr<HintLine>& hint,

@@ -107,6 +107,7 @@ void WireTool(ProcessShell& shell, const PlatformParts& parts) {
   });
   shell.RegisterHandler(kRenameDroppedFilesHandler, [&shell, &parts, hint, undo](TextRef list,
                                                                                  std::span<const LeftOutItem> leftOut) {
+    hint->StartOver();  // a drop is an answer of its own to a question on the line
     // The suffix as typed at this moment: each drop reads the box afresh.
     const Text suffix = shell.ComponentText(kMainWindowId, kSuffixBoxId);
     PacedWork work(shell, parts, *hint, WorkKind::Rename);

@@ -15,6 +15,12 @@ namespace {
 struct Texts {
   const char* usage;
   const char* unknown_option;  // the option
+  const char* refused_suffix;  // the suffix, why
+  // Why, for each SuffixRefusal; null: the program's own words, which are
+  // Chinese.
+  const char* too_long;  // the most bytes
+  const char* separator;
+  const char* not_held;
   // Why the window could not open, after the prefix; each %s is filled in
   // the order the names appear in the English text.
   const char* prefix;
@@ -41,6 +47,10 @@ constexpr Texts kEnglish{
     "(~/.local/state/batch-suffix); deleting that folder forgets them.\n"
     "See batch-suffix(1).\n",
     "batch-suffix: unknown option '%s' (see batch-suffix --help)\n",
+    "batch-suffix: cannot use --suffix=%s: %s (usage: batch-suffix [--suffix=SUFFIX] [--] [PATH...])\n",
+    "it is longer than %d bytes",
+    "it holds the path separator '/'",
+    "it is not UTF-8 text",
     "batch-suffix: cannot open the window: ",
     "no display could be reached (is DISPLAY or WAYLAND_DISPLAY set?)",
     "the Qt platform plugin \"%s\" is not installed",
@@ -59,6 +69,10 @@ constexpr Texts kChinese{
     "为了能用 Ctrl+Z 撤销（程序出错后也能），最近 20 次改名记录在 $XDG_STATE_HOME/batch-suffix\n"
     "（~/.local/state/batch-suffix）里；删除这个文件夹即清除全部记录。详见 batch-suffix(1)。\n",
     "batch-suffix：未知选项“%s”（参见 batch-suffix --help）\n",
+    "batch-suffix：无法使用 --suffix=%s：%s（用法：batch-suffix [--suffix=后缀] [--] [路径...]）\n",
+    nullptr,
+    nullptr,
+    nullptr,
     "batch-suffix：无法打开窗口：",
     "连接不到显示服务器（是否设置了 DISPLAY 或 WAYLAND_DISPLAY？）",
     "没有安装 Qt 平台插件“%s”",
@@ -72,6 +86,18 @@ const Texts& UserTexts() {
   const QStringList languages = QLocale::system().uiLanguages();
   return !languages.isEmpty() && languages.front().startsWith(QLatin1String("zh")) ? kChinese
                                                                                    : kEnglish;
+}
+
+// Why the suffix is refused, in the user's language.
+std::string RefusalText(const Texts& texts, SuffixRefusal refusal, int maxBytes) {
+  const char* english = refusal == SuffixRefusal::TooLong     ? texts.too_long
+                        : refusal == SuffixRefusal::Separator ? texts.separator
+                                                              : texts.not_held;
+  if (english == nullptr) return SuffixRefusalText(refusal, maxBytes);
+  std::string text(std::snprintf(nullptr, 0, english, maxBytes) + 1, '\0');
+  std::snprintf(text.data(), text.size(), english, maxBytes);
+  text.pop_back();
+  return text;
 }
 
 // A report as Qt gave it. The context's strings are Qt's own literals,
@@ -144,13 +170,24 @@ std::span<const HostOption> QtOptions() {
   return kOptions;
 }
 
-std::optional<int> AnswerCommandLine(const StartArguments& start) {
+void RefuseUnusableSuffix(StartArguments& start, int maxBytes) {
+  if (!start.suffix) return;
+  // Qt reads and shows names as UTF-8 on every Linux system.
+  const bool utf8 = QString::fromUtf8(*start.suffix).toUtf8().toStdString() == *start.suffix;
+  RefuseUnusableSuffix(start, {*start.suffix, utf8}, kPosixPaths, maxBytes);
+}
+
+std::optional<int> AnswerCommandLine(const StartArguments& start, int maxBytes) {
   switch (start.answer) {
     case StartAnswer::OpenWindow: return std::nullopt;
     case StartAnswer::Help: std::fputs(UserTexts().usage, stdout); return 0;
     case StartAnswer::Version: std::printf("batch-suffix %s\n", BATCH_SUFFIX_VERSION); return 0;
     case StartAnswer::UnknownOption:
       std::fprintf(stderr, UserTexts().unknown_option, start.unknownOption.c_str());
+      return 2;
+    case StartAnswer::RefusedSuffix:
+      std::fprintf(stderr, UserTexts().refused_suffix, start.suffix->c_str(),
+                   RefusalText(UserTexts(), start.refusal, maxBytes).c_str());
       return 2;
   }
   return std::nullopt;

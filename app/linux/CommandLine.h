@@ -16,10 +16,15 @@ namespace batch {
 // Qt's own options, which the program hands on to Qt and to nothing else.
 std::span<const HostOption> QtOptions();
 
+// Refuses a --suffix that is no UTF-8 text, holds a '/' or is longer than
+// the suffix box's `maxBytes`.
+void RefuseUnusableSuffix(StartArguments& start, int maxBytes);
+
 // Prints the usage or the version to standard output and returns exit code
-// 0 for --help or --version, or names an unknown option on standard error
-// and returns 2; returns nothing when the window should open.
-std::optional<int> AnswerCommandLine(const StartArguments& start);
+// 0 for --help or --version, or names an unknown option or a refused suffix
+// on standard error and returns 2; returns nothing when the window should
+// open.
+std::optional<int> AnswerCommandLine(const StartArguments& start, int maxBytes);
 
 // Holds back what Qt reports while it looks for a display, from
 // construction until PassOn(). If Qt finds none (its report is fatal), the

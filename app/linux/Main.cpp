@@ -37,8 +37,9 @@ batch::StartRequest RequestOf(const batch::StartArguments& start) {
 
 int main(int argc, char** argv) {
   const std::vector<std::string> arguments(argv + 1, argv + argc);
-  const batch::StartArguments start = batch::ParseStartArguments(arguments, batch::QtOptions());
-  if (const auto answered = batch::AnswerCommandLine(start)) return *answered;
+  batch::StartArguments start = batch::ParseStartArguments(arguments, batch::QtOptions());
+  batch::RefuseUnusableSuffix(start, batch::kSuffixBoxBytes);
+  if (const auto answered = batch::AnswerCommandLine(start, batch::kSuffixBoxBytes)) return *answered;
   // Qt sees its own options and nothing else, so that it never takes a
   // path for one of them.
   std::vector<std::string> qt_arguments{argv[0]};

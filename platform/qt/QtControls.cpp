@@ -18,6 +18,7 @@
 #include "platform/qt/QtLook.h"
 #include "platform/qt/QtMainWindow.h"
 #include "shell/window/ByteLimit.h"
+#include "shell/window/LabelFit.h"
 
 namespace batch {
 namespace {
@@ -127,6 +128,9 @@ class QtEditBox final : public QtControl {
       edit_->setCursorPosition(cursor);
     }
   }
+  void WatchEdits(std::function<void()> edited) override {
+    QObject::connect(edit_, &QLineEdit::textEdited, edit_, [edited = std::move(edited)] { edited(); });
+  }
   void SetAccessibleDescription(TextRef text) override {
     edit_->setAccessibleDescription(QString::fromLocal8Bit(text.View()));
   }
@@ -136,14 +140,31 @@ class QtEditBox final : public QtControl {
   const int maxBytes_;
 };
 
-// A label whose caption may change; QLabel tells screen readers itself.
+// A label whose caption may change; QLabel tells screen readers itself. One
+// that breaks its lines grows, and its window with it, to show the whole
+// caption (LabelFit).
 class QtLabel final : public QtControl {
  public:
-  QtLabel(QLabel* label, const ComponentEntry& entry) : QtControl(label, entry), label_(label) {}
-  void SetCaption(TextRef caption) override { label_->setText(QString::fromLocal8Bit(caption.View())); }
+  QtLabel(QLabel* label, const ComponentContext& context)
+      : QtControl(label, context.entry), label_(label), place_(context.entry.place),
+        windowHeight_(context.window.Window().place.height - kWindowsFrameHeight) {}
+  void SetCaption(TextRef caption) override {
+    label_->setText(QString::fromLocal8Bit(caption.View()));
+    if (label_->wordWrap()) Fit();
+  }
 
  private:
+  void Fit() {
+    QWidget* window = label_->window();
+    const LabelFit fit = FitLabel(place_, windowHeight_, window->width(),
+                                  [this](std::int32_t width) { return label_->heightForWidth(width); });
+    label_->resize(fit.lineWidth, fit.labelHeight);
+    window->setFixedHeight(fit.windowHeight);
+  }
+
   QLabel* label_;
+  const Rect place_;
+  const int windowHeight_;  // the window's client area as described
 };
 
 }  // namespace
@@ -161,7 +182,7 @@ std::unique_ptr<Component> CreateQtLabel(const ComponentContext& context) {
   const bool wraps = settings.lines == LineBreaking::WordWrapFromTop;
   label->setWordWrap(wraps);
   label->setAlignment(HorizontalAlignment(settings.align) | (wraps ? Qt::AlignTop : Qt::AlignVCenter));
-  return std::make_unique<QtLabel>(label, context.entry);
+  return std::make_unique<QtLabel>(label, context);
 }
 
 namespace {

@@ -86,23 +86,6 @@ HGLOBAL DroppedList(const std::vector<std::wstring>& paths) {
   return block;
 }
 
-// The suffix up to its first character that the code page cannot hold
-// exactly: a look-alike ("?" for an emoji in code page 936) would be
-// another suffix. Only a process in a code page other than UTF-8 (Windows
-// before 1903) meets such a character.
-std::string SuffixInCodePage(std::wstring_view suffix) {
-  std::string held;
-  for (std::size_t at = 0; at < suffix.size();) {
-    const std::size_t units = IS_HIGH_SURROGATE(suffix[at]) && at + 1 < suffix.size() ? 2 : 1;
-    const std::wstring_view character = suffix.substr(at, units);
-    const std::string bytes = NarrowText(character, CP_ACP);
-    if (WideText(bytes, CP_ACP) != character) break;
-    held += bytes;
-    at += units;
-  }
-  return held;
-}
-
 void ShowInfoBox(const std::wstring& text) {
   MessageBoxW(nullptr, text.c_str(), OwnWideText("信息：").c_str(), MB_OK | MB_ICONINFORMATION | MB_SETFOREGROUND);
 }
@@ -142,19 +125,34 @@ DroppedFiles WindowsStartFiles(std::span<const std::string> paths) {
   return files;
 }
 
+void RefuseUnusableSuffix(StartArguments& start, std::int32_t maxBytes) {
+  if (!start.suffix) return;
+  const std::wstring wide = WideText(*start.suffix, CP_UTF8);
+  // A character the code page lacks would come out as a look-alike ("?"
+  // for an emoji in code page 936): another suffix.
+  std::string bytes = NarrowText(wide, CP_ACP);
+  const bool exact = WideText(bytes, CP_ACP) == wide;
+  RefuseUnusableSuffix(start, {std::move(bytes), exact}, kWindowsPaths, maxBytes);
+}
+
 StartRequest WindowsStartRequest(const StartArguments& start) {
   StartRequest request{.files = WindowsStartFiles(start.paths)};
-  if (start.suffix) request.suffix = SuffixInCodePage(WideText(*start.suffix, CP_UTF8));
+  if (start.suffix) request.suffix = NarrowText(WideText(*start.suffix, CP_UTF8), CP_ACP);
   return request;
 }
 
-int AnswerInBox(const StartArguments& start, const char* version) {
+int AnswerInBox(const StartArguments& start, const char* version, std::int32_t maxBytes) {
   switch (start.answer) {
     case StartAnswer::OpenWindow: return 0;
     case StartAnswer::Version: ShowInfoBox(L"batch-suffix " + WideText(version, CP_UTF8)); return 0;
     case StartAnswer::Help: ShowInfoBox(OwnWideText(kWindowsUsage)); return 0;
     case StartAnswer::UnknownOption:
       ShowInfoBox(OwnWideText("未知选项：") + WideText(start.unknownOption, CP_UTF8) + L"\r\n\r\n" +
+                  OwnWideText(kWindowsUsage));
+      return 2;
+    case StartAnswer::RefusedSuffix:
+      ShowInfoBox(OwnWideText("无法使用 --suffix=") + WideText(*start.suffix, CP_UTF8) + OwnWideText("：") +
+                  OwnWideText(SuffixRefusalText(start.refusal, maxBytes).c_str()) + OwnWideText("。\r\n\r\n") +
                   OwnWideText(kWindowsUsage));
       return 2;
   }

@@ -24,11 +24,17 @@ std::vector<std::string> CommandLineArguments();
 // page installed.
 DroppedFiles WindowsStartFiles(std::span<const std::string> paths);
 
+// Refuses a --suffix that the code page cannot hold exactly, that holds a
+// separator (\ or /), or that takes more of its bytes than `maxBytes`.
+// Needs the process's code page installed.
+void RefuseUnusableSuffix(StartArguments& start, std::int32_t maxBytes);
+
 // The start as the window takes it: the suffix in the ANSI code page.
 StartRequest WindowsStartRequest(const StartArguments& start);
 
-// --help, --version and an unknown option answer in a box "信息："; returns
-// the exit code: 0, or 2 for an unknown option.
-int AnswerInBox(const StartArguments& start, const char* version);
+// --help, --version, an unknown option and a refused suffix answer in a box
+// "信息："; returns the exit code: 0, or 2 for an unknown option or a
+// refused suffix.
+int AnswerInBox(const StartArguments& start, const char* version, std::int32_t maxBytes);
 
 }  // namespace batch

@@ -125,7 +125,12 @@ Text Win32EditBox::LiveText() { return Text::FromBytes(NarrowText(BoxText(hwnd_)
 void Win32EditBox::SetLiveText(TextRef text) {
   const std::int32_t room = settings_.maxBytes > 0 ? settings_.maxBytes : TextLength(text);
   const std::string fitting(text.View().substr(0, BytesThatFit(text, room, CharRule::CodePageLeadBytes)));
+  settingText_ = true;
   SetWindowTextA(hwnd_, fitting.c_str());
+  settingText_ = false;
+  // The caret after the text, as typing it would leave it.
+  const int end = GetWindowTextLengthW(hwnd_);
+  SendMessageW(hwnd_, EM_SETSEL, end, end);
 }
 
 void Win32EditBox::StartUndoAfresh() {
@@ -166,6 +171,9 @@ LRESULT CALLBACK Win32EditBox::Proc(HWND hwnd, UINT message, WPARAM wParam, LPAR
 LRESULT Win32EditBox::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case OCM_CTLCOLOREDIT: return reinterpret_cast<LRESULT>(Colours(reinterpret_cast<HDC>(wParam)));
+    case OCM_COMMAND:
+      if (HIWORD(wParam) == EN_CHANGE && !settingText_ && edited_) edited_();
+      return 0;
     case kFollowDpi:
       UseFontFor(static_cast<UINT>(wParam));
       return 0;

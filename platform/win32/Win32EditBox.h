@@ -6,7 +6,9 @@
 
 #include <windows.h>
 
+#include <functional>
 #include <memory>
+#include <utility>
 
 #include "platform/win32/Win32Look.h"
 #include "shell/drop/DropTarget.h"
@@ -29,6 +31,8 @@ class Win32EditBox final : public Component {
   Text LiveText() override;
   // In the ANSI code page, cut as a paste is.
   void SetLiveText(TextRef text) override;
+  // The change notices that the window reflects back to the box.
+  void WatchEdits(std::function<void()> edited) override { edited_ = std::move(edited); }
   void StartUndoAfresh() override;
   // Where the system keeps notes for screen readers (Windows does; Wine 8
   // does not, and the box then simply has none).
@@ -63,6 +67,8 @@ class Win32EditBox final : public Component {
   HWND hwnd_ = nullptr;
   bool pairRefused_ = false;  // the first half of a surrogate pair was refused
   std::wstring undoneText_;   // where undoing the typing ends
+  std::function<void()> edited_;
+  bool settingText_ = false;  // SetLiveText's own change is no edit
 };
 
 }  // namespace batch

@@ -263,6 +263,11 @@ LRESULT Win32MainWindow::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) 
         return brush;
       }
       break;
+    case WM_COMMAND:
+      // Reflected: a control hears its own notifications (an edit box, its
+      // changes).
+      if (lParam != 0) SendMessageW(reinterpret_cast<HWND>(lParam), OCM_COMMAND, wParam, lParam);
+      break;
     case WM_DPICHANGED:
       FollowDpi(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
       return 0;

@@ -42,6 +42,33 @@ StartArguments ParseStartArguments(std::span<const std::string> arguments, std::
   return start;
 }
 
+void RefuseUnusableSuffix(StartArguments& start, const HeldSuffix& held, PathRule paths, std::int32_t maxBytes) {
+  if (start.answer != StartAnswer::OpenWindow || !start.suffix) return;
+  // Sought in the suffix as given, UTF-8 on Windows too, where a trail byte
+  // of a two-byte code page may have a separator's value.
+  const bool separator = start.suffix->find_first_of(std::string{paths.separator, paths.otherSeparator}) !=
+                         std::string::npos;
+  if (!held.exact) {
+    start.refusal = SuffixRefusal::NotHeld;
+  } else if (separator) {
+    start.refusal = SuffixRefusal::Separator;
+  } else if (held.bytes.size() > static_cast<std::size_t>(maxBytes)) {
+    start.refusal = SuffixRefusal::TooLong;
+  } else {
+    return;
+  }
+  start.answer = StartAnswer::RefusedSuffix;
+}
+
+std::string SuffixRefusalText(SuffixRefusal refusal, std::int32_t maxBytes) {
+  switch (refusal) {
+    case SuffixRefusal::TooLong: return "超过 " + std::to_string(maxBytes) + " 个字节";
+    case SuffixRefusal::Separator: return "含有路径分隔符";
+    case SuffixRefusal::NotHeld: return "含有系统编码无法表示的字符";
+  }
+  return {};
+}
+
 std::optional<Text> PosixStartPath(std::string_view path, std::string_view startFolder) {
   if (path.empty()) return std::nullopt;
   std::string full;

@@ -41,6 +41,9 @@ class Component {
   // Puts text in as the user would by typing or pasting it, held to the
   // control's own limit; in the platform's encoding, as LiveText.
   virtual void SetLiveText(TextRef) {}
+  // Calls `edited` after every change that the user makes to the text:
+  // typing, a pasted text, the control's own undo. Never for SetLiveText.
+  virtual void WatchEdits(std::function<void()> /*edited*/) {}
 };
 
 // How a component raises one of its events. The argument belongs to the

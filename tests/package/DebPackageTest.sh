@@ -10,19 +10,7 @@
 set -euo pipefail
 source_dir=$1 version=$2
 
-as_root=()
-if [ "$(id -u)" -ne 0 ]; then
-  sudo -n true 2>/dev/null || { echo "skipped: installing a package needs root"; exit 77; }
-  as_root=(sudo -n)
-fi
-
-work=$(mktemp -d)
-remove_package() {
-  "${as_root[@]}" apt-get remove -y -o DPkg::Lock::Timeout=300 batch-suffix >/dev/null 2>&1 || true
-  rm -rf "$work"
-}
-trap remove_package EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
+. "$(dirname "$0")/apt-install.sh"
 
 echo "== cmake --workflow --preset release-linux"
 deb=$(bash "$(dirname "$0")/make-deb.sh" "$source_dir" "$version") || exit 1
@@ -42,9 +30,11 @@ echo "== apt-get install"
 [ "$(dpkg-query -W -f '${Version}' batch-suffix)" = "$version" ] || fail "installed version is not $version"
 dpkg -L batch-suffix >"$work/files"
 
-# The metainfo names the desktop entry by its own ID.
+# The metainfo names the desktop entry by its own ID, the command's name,
+# which gtk-launch takes. (Further ids name the programs it replaces.)
 metainfo=$(grep '^/usr/share/metainfo/.*\.metainfo\.xml$' "$work/files") || fail "no metainfo"
-id=$(sed -n 's:.*<id>\(.*\)</id>.*:\1:p' "$metainfo")
+id=$(sed -n 's:.*<id>\(.*\)</id>.*:\1:p' "$metainfo" | head -1)
+[ "$id" = batch-suffix ] || fail "the metainfo's id is $id"
 desktop=/usr/share/applications/$id.desktop
 grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" ||
   fail "the metainfo does not launch $id.desktop"
@@ -64,8 +54,11 @@ for size in 16 24 32 48 64 128 256; do
     " $size x $size" ] || fail "the ${size}x${size} icon has another size"
 done
 
+# The id is the command's name on purpose: a reverse-DNS one would need a
+# domain that the project holds. Everything else must pass.
 echo "== appstreamcli validate --pedantic --no-net"
-appstreamcli validate --pedantic --no-net "$metainfo" || fail "appstreamcli"
+appstreamcli validate --pedantic --no-net --override=cid-desktopapp-is-not-rdns=info "$metainfo" ||
+  fail "appstreamcli"
 echo "== desktop-file-validate"
 desktop-file-validate "$desktop" || fail "desktop-file-validate"
 

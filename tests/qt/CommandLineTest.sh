@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: MIT
 # The real Linux program's command line, where no display is: --help and
 # --version answer on standard output with exit code 0, an unknown option
-# is named on standard error with exit code 2, and without a
+# or a --suffix that cannot be honoured is named on standard error with
+# exit code 2, and without a
 # display the program ends with exit code 1 and one line on standard error
 # that names the cause, in Chinese for a Chinese user, in English otherwise.
 # Never an abort.
@@ -50,7 +51,8 @@ run help 0 LANG=C.UTF-8 -- a.txt --help &&
 run help_in_chinese 0 LANG=zh_CN.UTF-8 -- --help &&
   expect help_in_chinese "the first line" "$(out | head -1)" "用法：batch-suffix [--suffix=后缀] [--] [路径...]"
 
-# An option it does not know: one line, no window tried, whatever follows.
+# An option it does not know, or a suffix it cannot honour: one line, no
+# window tried, whatever follows.
 while IFS='|' read -r name environment arguments line; do
   # shellcheck disable=SC2086 # the environment and the arguments are lists of words
   run "$name" 2 $environment -- $arguments &&
@@ -58,7 +60,12 @@ while IFS='|' read -r name environment arguments line; do
 done <<EOF_CASES
 unknown_option|LANG=C.UTF-8|a.txt -x --help|batch-suffix: unknown option '-x' (see batch-suffix --help)
 unknown_option_chinese|LANG=zh_CN.UTF-8|--suffix png|batch-suffix：未知选项“--suffix”（参见 batch-suffix --help）
+suffix_too_long|LANG=C.UTF-8|--suffix=abcdefghijklmnopq a.txt|batch-suffix: cannot use --suffix=abcdefghijklmnopq: it is longer than 16 bytes (usage: batch-suffix [--suffix=SUFFIX] [--] [PATH...])
+suffix_too_long_chinese|LANG=zh_CN.UTF-8|--suffix=中文中文中文 a.txt|batch-suffix：无法使用 --suffix=中文中文中文：超过 16 个字节（用法：batch-suffix [--suffix=后缀] [--] [路径...]）
+suffix_with_separator|LANG=C.UTF-8|a.txt --suffix=a/b|batch-suffix: cannot use --suffix=a/b: it holds the path separator '/' (usage: batch-suffix [--suffix=SUFFIX] [--] [PATH...])
 EOF_CASES
+run suffix_not_utf8 2 LANG=C.UTF-8 -- "--suffix=$(printf 'a\377')" a.txt &&
+  expect suffix_not_utf8 stderr "$(err)" "$(printf "batch-suffix: cannot use --suffix=a\377: it is not UTF-8 text (usage: batch-suffix [--suffix=SUFFIX] [--] [PATH...])")"
 
 english="batch-suffix: cannot open the window: no display could be reached (is DISPLAY or WAYLAND_DISPLAY set?)"
 chinese="batch-suffix：无法打开窗口：连接不到显示服务器（是否设置了 DISPLAY 或 WAYLAND_DISPLAY？）"

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <functional>
 #include <vector>
 
 #include <QApplication>
@@ -14,6 +15,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "tool/HintLine.h"
 #include "tool/MainWindow.h"
 #include "tests/qt/RunningProgram.h"
 #include "tests/support/TextContrast.h"
@@ -142,6 +144,39 @@ TEST_F(MainWindowUnderDarkTheme, StaysLegibleAndFollowsThemeChanges) {
     const QRect box = SuffixBox().geometry();
     EXPECT_EQ(shot.pixelColor(box.right() - 8, box.center().y()), theme.palette.color(QPalette::Base));
   }
+}
+
+// The longest lines that the hint line is given, a million paths waiting
+// or counted, are read whole: the label grows to hold their lines, within
+// the window, and the window with it; the hint of its own brings both back
+// to their described size.
+TEST_F(MainWindow, TheHintLineHoldsAMillionPathsWhole) {
+  QLabel* hint = nullptr;
+  for (QLabel* label : Window().findChildren<QLabel*>()) {
+    if (label->wordWrap()) hint = label;
+  }
+  ASSERT_NE(hint, nullptr);
+  HintLine line(shell_);
+  const std::function<void()> steps[] = {
+      [&line] { line.SetWaiting(1'000'000); },
+      [&line] { line.AskToStrip(); },
+      [&line] { line.ShowWork(WorkKind::Rename, 1'000'000, 1'000'000); },
+  };
+  for (const auto& step : steps) {
+    step();
+    SCOPED_TRACE(hint->text().toStdString());
+    const QRect place = hint->geometry();
+    const QRect lines = hint->fontMetrics().boundingRect(QRect(0, 0, place.width(), 1000),
+                                                         Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, hint->text());
+    EXPECT_LE(place.left() + lines.width(), Window().width());
+    // One line stands in the label's described height, as the hint's own.
+    EXPECT_LE(lines.height() - hint->fontMetrics().height(), place.height() - 16);
+    EXPECT_LE(place.bottom() + 1, Window().height());
+  }
+  line.EndWork();
+  line.SetWaiting(0);
+  EXPECT_EQ(hint->height(), 16);
+  EXPECT_EQ(Window().size(), QSize(373, 96));
 }
 
 TEST_F(MainWindow, StartsWithTheCaretInTheEmptySuffixBox) {

@@ -124,9 +124,18 @@ class FakeControl final : public Component {
   NativeHandle Handle() const override { return static_cast<NativeHandle>(id_); }
   void Show() override { Log("Show"); }
   void Hide() override { Log("Hide"); }
-  Text LiveText() override { return Text::FromBytes("png"); }
+  Text LiveText() override { return Text::FromBytes(text_); }
   void SetCaption(TextRef caption) override { log_.push_back("Caption " + std::string(caption.View())); }
-  void SetLiveText(TextRef text) override { log_.push_back("LiveText " + std::string(text.View())); }
+  void SetLiveText(TextRef text) override {
+    text_ = text.View();
+    log_.push_back("LiveText " + text_);
+  }
+  void WatchEdits(std::function<void()> edited) override { edited_ = std::move(edited); }
+  // The user's typing: the text changes, and the watcher hears of it.
+  void Type(std::string text) {
+    text_ = std::move(text);
+    if (edited_) edited_();
+  }
 
  private:
   void Log(const char* what) {
@@ -136,6 +145,8 @@ class FakeControl final : public Component {
   ComponentId id_;
   EventSink& events_;
   std::vector<std::string>& log_;
+  std::string text_ = "png";
+  std::function<void()> edited_;
 };
 
 }  // namespace batch::testing

@@ -46,6 +46,48 @@ TEST(StartArguments, OptionsPathsAndTheEndOfOptions) {
   }
 }
 
+// A suffix that would rename to anything but what was asked is refused:
+// measured in the platform's bytes, with its separators.
+TEST(StartArguments, ASuffixThatCannotBeHonouredIsRefused) {
+  const std::optional<SuffixRefusal> none;
+  // In UTF-8 whatever the compiler's own coding of literals.
+  const std::string zhong = "\xe4\xb8\xad", cjk5 = zhong + zhong + zhong + zhong + zhong;
+  const struct {
+    const char* what;
+    std::string given;
+    HeldSuffix held;
+    PathRule paths;
+    std::optional<SuffixRefusal> refusal;
+  } cases[] = {
+      {"16 bytes", "abcdefghijklmnop", {"abcdefghijklmnop"}, kPosixPaths, none},
+      {"17 bytes", "abcdefghijklmnopq", {"abcdefghijklmnopq"}, kPosixPaths, SuffixRefusal::TooLong},
+      {"five CJK in UTF-8, 15 bytes", cjk5, {cjk5}, kPosixPaths, none},
+      {"six CJK in UTF-8, 18 bytes", cjk5 + zhong, {cjk5 + zhong}, kPosixPaths, SuffixRefusal::TooLong},
+      {"eight CJK in a two-byte code page", cjk5 + cjk5, {std::string(16, '\xd6')}, kWindowsPaths, none},
+      {"the empty suffix", "", {""}, kPosixPaths, none},
+      {"a slash on Linux", "a/b", {"a/b"}, kPosixPaths, SuffixRefusal::Separator},
+      {"a backslash on Linux is a name's byte", "a\\b", {"a\\b"}, kPosixPaths, none},
+      {"a backslash on Windows", "a\\b", {"a\\b"}, kWindowsPaths, SuffixRefusal::Separator},
+      {"a slash on Windows", "a/b", {"a/b"}, kWindowsPaths, SuffixRefusal::Separator},
+      // 0x5C as a second byte in the code page is no separator.
+      {"a trail byte like a backslash", "\xe8\xa1\xa8", {"\x95\x5c"}, kWindowsPaths, none},
+      {"a character the encoding lacks", "\xf0\x9f\x98\x80", {"?", false}, kWindowsPaths, SuffixRefusal::NotHeld},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    StartArguments start{.suffix = c.given, .paths = {"a.txt"}};
+    RefuseUnusableSuffix(start, c.held, c.paths, 16);
+    EXPECT_EQ(start.answer, c.refusal ? StartAnswer::RefusedSuffix : StartAnswer::OpenWindow);
+    if (c.refusal) {
+      EXPECT_EQ(start.refusal, *c.refusal);
+    }
+  }
+  StartArguments help{.answer = StartAnswer::Help, .suffix = "abcdefghijklmnopq"};
+  RefuseUnusableSuffix(help, {*help.suffix}, kPosixPaths, 16);
+  EXPECT_EQ(help.answer, StartAnswer::Help);  // the first answer stands
+  EXPECT_EQ(SuffixRefusalText(SuffixRefusal::TooLong, 16), "超过 16 个字节");
+}
+
 TEST(StartArguments, PosixPathsBecomeFullFromTheStartFolder) {
   const Strings paths = {"a b.txt", "/abs/c", "../d/", "sub//", "/", ""};
   const DroppedFiles files = PosixStartFiles(paths, "/home/u");

@@ -163,6 +163,58 @@ TEST(WireTool, StartPathsWaitForEnterAndAreRenamedAsADrop) {
   EXPECT_FALSE(p.shell.WorkQueuedOrRunning());
 }
 
+// With the box empty, Enter only asks; a second Enter strips the waiting
+// paths' suffixes. Typing or a drop in between withdraws the question.
+TEST(WireTool, EnterInTheEmptyBoxAsksBeforeItStripsTheWaitingPaths) {
+  testing::TempFolder folder;
+  folder.MakeFile("a.txt", "a");
+  folder.MakeFile("b.txt", "b");
+  folder.MakeFile("dropped.txt", "d");
+  Program p({.files = FilesOf({folder.Path("a.txt"), folder.Path("b.txt")})});
+  auto& box = dynamic_cast<FakeControl&>(*p.shell.FindComponent(kMainWindowId, kSuffixBoxId));
+  box.Type("");
+  const std::string asks = "Caption " + StripQuestionText(2), waits = "Caption " + WaitingText(2);
+  auto enter = [&p] {
+    p.shell.RunCommand(kMainWindowId, WindowCommand::RenameWaiting);
+    p.shell.RunPendingWork();
+  };
+  auto drop = [&p, &folder] {
+    testing::ScriptedData data({folder.Path("dropped.txt")});
+    DropEffects effect = kEffectCopy;
+    p.Target().DragEnter(data, 0, effect);
+    EXPECT_FALSE(p.Target().Drop(data, 0, effect));
+    p.shell.RunPendingWork();
+  };
+  const struct {
+    const char* what;
+    std::function<void()> act;
+    std::string line;
+  } steps[] = {
+      {"Enter", enter, asks},
+      {"typing", [&box] { box.Type("p"); }, waits},
+      {"typing back to empty", [&box] { box.Type(""); }, waits},
+      {"Enter again", enter, asks},
+      {"a drop, renamed with the empty box at once", drop, waits},
+      {"Enter after the drop", enter, asks},
+  };
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.what);
+    step.act();
+    EXPECT_EQ(p.controlLog.back(), step.line);
+    EXPECT_TRUE(WaitingState(p).claimsKey);
+  }
+  // Windows drops a name's trailing dot.
+  const std::string dot = kNativePaths.dropsTrailingDotsAndSpaces ? "" : ".";
+  EXPECT_EQ(folder.Tree(), (Log{"a.txt=a", "b.txt=b", "dropped" + dot + "=d"}));
+
+  p.log.clear();
+  enter();
+  EXPECT_EQ(folder.Tree(), (Log{"a" + dot + "=a", "b" + dot + "=b", "dropped" + dot + "=d"}));
+  EXPECT_EQ(p.log, Log{"改名完毕！"});
+  EXPECT_EQ(p.controlLog.back(), std::string("Caption ") + kHintCaption);
+  EXPECT_FALSE(WaitingState(p).claimsKey);
+}
+
 // With a suffix the box gets it as typed, and the paths are renamed from the
 // window's loop, without a key.
 TEST(WireTool, StartPathsWithASuffixAreRenamedOnceTheLoopRuns) {
@@ -183,6 +235,7 @@ TEST(HintLine, SaysHowFarTheWorkHasGotAtACalmPace) {
   EXPECT_EQ(WorkText(WorkKind::Rename, 12345, 160000), "正在改名：12,345 / 160,000");
   EXPECT_EQ(WorkText(WorkKind::Undo, 0, 999), "正在撤销：0 / 999");
   EXPECT_EQ(WaitingText(1234567), "已收到 1,234,567 个文件，输入新后缀后按回车键改名。");
+  EXPECT_EQ(StripQuestionText(30000), "新后缀为空：再按一次回车键将去掉这 30,000 个文件的后缀。");
 
   Program p;
   HintLine::Clock::time_point now{};

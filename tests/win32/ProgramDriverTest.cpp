@@ -345,6 +345,37 @@ TEST(StartPaths, EscRenamesNothing) {
   EXPECT_EQ(files.Have(L".txt"), std::vector<bool>(4, true));
 }
 
+// Open With and the box left empty: Enter only asks, and typing withdraws
+// the question; the second Enter strips the suffixes, and Ctrl+Z brings
+// them back.
+TEST(StartPaths, EnterInTheEmptyBoxAsksAndTheSecondStrips) {
+  NamedFiles files;
+  RunningTool tool(WinePath(BATCH_SUFFIX_EXE), {.arguments = "\"a b.txt\" -- -x.txt", .folder = files.Root()});
+  const std::string waiting = "已收到 2 个文件，输入新后缀后按回车键改名。";
+  const std::string asks = "新后缀为空：再按一次回车键将去掉这 2 个文件的后缀。";
+  auto lineSays = [&](const std::string& text) {
+    return WaitUntil([&] { return WindowText(HintLine(tool)) == text; });
+  };
+  EXPECT_TRUE(lineSays(waiting)) << WindowText(HintLine(tool));
+  Press(tool.Window(), Tap(VK_RETURN));
+  EXPECT_TRUE(lineSays(asks)) << WindowText(HintLine(tool));
+  EXPECT_FALSE(tool.BoxShown("信息："));
+  EXPECT_EQ(files.Have(L".txt"), std::vector<bool>(4, true));
+  Press(tool.Window(), Tap('X'));
+  EXPECT_TRUE(lineSays(waiting)) << WindowText(HintLine(tool));
+  Press(tool.Window(), Tap(VK_BACK));
+  Press(tool.Window(), Tap(VK_RETURN));
+  EXPECT_TRUE(lineSays(asks)) << WindowText(HintLine(tool));
+  Press(tool.Window(), Tap(VK_RETURN));
+  AnswerBox(tool, "改名完毕！");
+  // "a b." is "a b" on Windows, which drops a name's trailing dot.
+  EXPECT_EQ(files.Have(L""), (std::vector<bool>{true, false, false, true}));
+  Press(tool.Window(), WithKey(VK_CONTROL, 'Z'));
+  AnswerBox(tool, "撤销完毕！");
+  EXPECT_EQ(files.Have(L".txt"), std::vector<bool>(4, true));
+  EXPECT_EQ(tool.Close(), 0u);
+}
+
 // With --suffix the paths are renamed without a key; the missing one is
 // named in the box, and the window stays for Ctrl+Z.
 TEST(StartPaths, ASuffixRenamesAtOnceAndTheWindowStays) {
@@ -355,23 +386,41 @@ TEST(StartPaths, ASuffixRenamesAtOnceAndTheWindowStays) {
   EXPECT_EQ(files.Have(L".png"), (std::vector<bool>{true, false, false, false}));
   EXPECT_TRUE(IsWindowVisible(tool.Window()));
   EXPECT_EQ(tool.EditBoxText(), "png");
+  const LRESULT selection = SendMessageW(tool.Control("Edit"), EM_GETSEL, 0, 0);
+  EXPECT_EQ(LOWORD(selection), 3);  // the caret after the suffix, nothing selected
+  EXPECT_EQ(HIWORD(selection), 3);
   Press(tool.Window(), WithKey(VK_CONTROL, 'Z'));
   AnswerBox(tool, "撤销完毕！");
   EXPECT_EQ(files.Have(L".txt"), std::vector<bool>(4, true));
+  Press(tool.Window(), Tap('X'));
+  EXPECT_TRUE(WaitUntil([&] { return tool.EditBoxText() == "pngx"; })) << tool.EditBoxText();
   EXPECT_EQ(tool.Close(), 0u);
 }
 
-TEST(StartPaths, AnUnknownOptionShowsTheUsageAndEndsWithTwo) {
-  NamedFiles files;
-  RunningTool tool(WinePath(BATCH_SUFFIX_EXE), {.arguments = "-x \"a b.txt\"", .folder = files.Root(),
-                                                    .waitForWindow = false});
-  const std::optional<std::string> text = tool.WaitForBox("信息：");
-  ASSERT_TRUE(text.has_value());
-  EXPECT_TRUE(text->starts_with("未知选项：-x\r\n\r\n用法：batch-suffix.exe [--suffix=后缀]")) << *text;
-  EXPECT_EQ(FindWindowA(nullptr, kCaption.c_str()), nullptr);
-  tool.DismissBox("信息：");
-  EXPECT_EQ(tool.WaitForExit(), 2u);
-  EXPECT_EQ(files.Have(L".txt"), std::vector<bool>(4, true));
+// Refused before any window: the box names the reason above the usage.
+TEST(StartPaths, AnUnknownOptionOrAnUnusableSuffixShowsTheUsageAndEndsWithTwo) {
+  const struct {
+    const char* arguments;
+    const char* text;
+  } cases[] = {
+      {"-x \"a b.txt\"", "未知选项：-x\r\n\r\n用法：batch-suffix.exe [--suffix=后缀]"},
+      {"--suffix=abcdefghijklmnopq \"a b.txt\"",
+       "无法使用 --suffix=abcdefghijklmnopq：超过 16 个字节。\r\n\r\n用法：batch-suffix.exe [--suffix=后缀]"},
+      {"\"a b.txt\" --suffix=a\\b", "无法使用 --suffix=a\\b：含有路径分隔符。\r\n\r\n用法："},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.arguments);
+    NamedFiles files;
+    RunningTool tool(WinePath(BATCH_SUFFIX_EXE), {.arguments = c.arguments, .folder = files.Root(),
+                                                      .waitForWindow = false});
+    const std::optional<std::string> text = tool.WaitForBox("信息：");
+    ASSERT_TRUE(text.has_value());
+    EXPECT_TRUE(text->starts_with(c.text)) << *text;
+    EXPECT_EQ(FindWindowA(nullptr, kCaption.c_str()), nullptr);
+    tool.DismissBox("信息：");
+    EXPECT_EQ(tool.WaitForExit(), 2u);
+    EXPECT_EQ(files.Have(L".txt"), std::vector<bool>(4, true));
+  }
 }
 
 TEST(FatalStart, ShowsTheErrorBoxThenEndsWithMinusOne) {
