@@ -124,7 +124,10 @@ Text Win32EditBox::LiveText() { return Text::FromBytes(NarrowText(BoxText(hwnd_)
 void Win32EditBox::SetLiveText(TextRef text) {
   const std::int32_t room = settings_.maxBytes > 0 ? settings_.maxBytes : TextLength(text);
   const std::string fitting(text.View().substr(0, BytesThatFit(text, room, CharRule::CodePageLeadBytes)));
-  SetWindowTextA(hwnd_, fitting.c_str());
+  // In place of the whole text, as a paste over it is: the box's own undo
+  // brings back what it held, and the caret stands at the end.
+  SendMessageW(hwnd_, EM_SETSEL, 0, -1);
+  SendMessageA(hwnd_, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(fitting.c_str()));
 }
 
 void Win32EditBox::SetAccessibleDescription(TextRef text) {
@@ -163,14 +166,10 @@ LRESULT Win32EditBox::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_PASTE:
       if (PasteClipboardFiles()) return 0;
       return settings_.maxBytes > 0 ? PasteText() : DefSubclassProc(hwnd_, message, wParam, lParam);
-    case WM_INITMENUPOPUP: {
-      // The box's own menu offers Paste only for text; files count too.
-      const LRESULT result = DefSubclassProc(hwnd_, message, wParam, lParam);
-      if (pasteFiles_ && IsClipboardFormatAvailable(CF_HDROP) && !(GetWindowLongA(hwnd_, GWL_STYLE) & ES_READONLY)) {
-        EnableMenuItem(reinterpret_cast<HMENU>(wParam), WM_PASTE, MF_BYCOMMAND | MF_ENABLED);
-      }
-      return result;
-    }
+    case WM_CONTEXTMENU:
+      // The window shows its own menu for the box, with its commands.
+      SendMessageW(GetParent(hwnd_), WM_CONTEXTMENU, reinterpret_cast<WPARAM>(hwnd_), lParam);
+      return 0;
   }
   return DefSubclassProc(hwnd_, message, wParam, lParam);
 }

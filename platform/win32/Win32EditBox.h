@@ -27,7 +27,7 @@ class Win32EditBox final : public Component {
   void Hide() override { ShowWindow(hwnd_, SW_HIDE); }
   // Asks for the length first, then for the text.
   Text LiveText() override;
-  // In the ANSI code page, cut as a paste is.
+  // In the ANSI code page, cut and undone as a paste is.
   void SetLiveText(TextRef text) override;
   void StartUndoAfresh() override { SendMessageW(hwnd_, EM_EMPTYUNDOBUFFER, 0, 0); }
   // Where the system keeps notes for screen readers (Windows does; Wine 8
