@@ -117,8 +117,17 @@ class QtEditBox final : public QtControl {
   // brings back what it held, and the cursor stands at the end.
   void SetLiveText(TextRef text) override {
     const int room = maxBytes_ > 0 ? maxBytes_ : TextLength(text);
+    const QString fitting = QString::fromLocal8Bit(text.View().substr(0, BytesThatFit(text, room, CharRule::PlainBytes)));
+    if (fitting.isEmpty()) {
+      // Taken away as Backspace takes it: the line edit's undo counts a
+      // removed selection and the text typed next into the empty box as one
+      // step, and would take both back at once.
+      edit_->end(false);
+      while (!edit_->text().isEmpty()) edit_->backspace();
+      return;
+    }
     edit_->selectAll();
-    edit_->insert(QString::fromLocal8Bit(text.View().substr(0, BytesThatFit(text, room, CharRule::PlainBytes))));
+    edit_->insert(fitting);
   }
   // Setting the text clears the line edit's undo history; the cursor and
   // the selection are put back as they were.
