@@ -125,7 +125,10 @@ void Win32EditBox::SetLiveText(TextRef text) {
   const std::int32_t room = settings_.maxBytes > 0 ? settings_.maxBytes : TextLength(text);
   const std::string fitting(text.View().substr(0, BytesThatFit(text, room, CharRule::CodePageLeadBytes)));
   // In place of the whole text, as a paste over it is: the box's own undo
-  // brings back what it held, and the caret stands at the end.
+  // brings back what it held, and the caret stands at the end. The box keeps
+  // one step, which would otherwise join a text put into the emptied box to
+  // the emptying before it.
+  SendMessageW(hwnd_, EM_EMPTYUNDOBUFFER, 0, 0);
   SendMessageW(hwnd_, EM_SETSEL, 0, -1);
   SendMessageA(hwnd_, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(fitting.c_str()));
 }
