@@ -34,6 +34,8 @@ constexpr Texts kEnglish{
     "PATHs given here wait in the window until you type a suffix and press\n"
     "Enter; closing the window renames nothing. With --suffix=SUFFIX they get\n"
     "that suffix as soon as the window shows, and Ctrl+Z takes them back.\n"
+    "Up and Down in the box bring back the last suffixes used; the box's\n"
+    "context menu lists them and clears them.\n"
     "Relative paths start from the current folder; after -- every argument\n"
     "is a path. See batch-suffix(1).\n",
     "batch-suffix: unknown option '%s' (see batch-suffix --help)\n",
@@ -51,6 +53,7 @@ constexpr Texts kChinese{
     "它们就改为这个后缀（框为空时，a.txt 改为 a.）。\n"
     "这里给出的路径在窗口中等待：输入后缀后按回车键即改名；关闭窗口则什么也不改。\n"
     "给出 --suffix=后缀 时，窗口一出现就改为这个后缀，按 Ctrl+Z 可以撤销。\n"
+    "在框中按上、下方向键可找回最近用过的后缀；框的右键菜单列出它们，也可清除。\n"
     "相对路径从当前文件夹算起；-- 之后的每个参数都是路径。详见 batch-suffix(1)。\n",
     "batch-suffix：未知选项“%s”（参见 batch-suffix --help）\n",
     "batch-suffix：无法打开窗口：",

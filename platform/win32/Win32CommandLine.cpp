@@ -18,6 +18,7 @@ constexpr const char* kWindowsUsage =
     "用法：batch-suffix.exe [--suffix=后缀] [--] [路径...]\r\n\r\n"
     "给出的路径在窗口中等待：输入新后缀后按回车键即改名；关闭窗口则什么也不改。\r\n"
     "给出 --suffix=后缀 时，窗口一出现就改为这个后缀，按 Ctrl+Z 可以撤销。\r\n"
+    "在输入框中按上、下方向键可找回最近用过的后缀；输入框的右键菜单列出它们，也可清除。\r\n"
     "相对路径从启动时的文件夹算起；-- 之后的每个参数都是路径。";
 
 bool IsSeparator(wchar_t c) { return c == L'\\' || c == L'/'; }

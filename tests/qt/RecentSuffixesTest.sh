@@ -51,8 +51,10 @@ open_menu() {
   # sides and a caption bar of 30 above the client area.
   wait_until 30 output_above 300 shown_width efefef || fail "the window is not on the screen"
   read -r _ _ left top <<<"$(shown_area efefef)"
-  # Away from the menu, so that it opens with no item under the pointer.
+  # The pointer then leaves, so that no item of the menu lies under it.
   xdotool mousemove $((left + 3 + 150)) $((top + 30 + 32)) click 3 sleep 0.2 mousemove 1023 767
+  # The menu, white as the box, spreads wider than the box's 192 pixels.
+  wait_until 10 output_above 250 shown_width ffffff || fail "no menu for the right click"
 }
 
 # start_tool [ARGUMENT...]: the program, as a Chinese user starts it.
