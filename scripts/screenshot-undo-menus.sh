@@ -60,5 +60,5 @@ xdotool key Escape
 xdotool mousemove $((X + 150)) $((Y + 28)) click 3
 wait_until 10 qt_menu_shown || fail "no context menu of the suffix box"
 import -window root "$files/shot.png"
-convert "$files/shot.png" -crop 460x380+$((X - 20))+$((Y - 20)) +repage docs/linux-undo-box-menu.png
+convert "$files/shot.png" -crop 480x380+$((X - 20))+$((Y - 20)) +repage docs/linux-undo-box-menu.png
 xdotool key Escape
