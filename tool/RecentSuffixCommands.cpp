@@ -65,7 +65,7 @@ std::function<void(TextRef suffix)> WireRecentSuffixes(ProcessShell& shell, Rece
   shell.RegisterCommand(WindowCommand::RecallSuffix, {
       .label = kRecentSuffixesItem,
       .state = some,
-      .run = [] {},
+      .run = [] {},  // the item only opens its choices
       .choices = [state] {
         state->offered = state->recent.List();
         return MenuItems(state->offered);
