@@ -10,6 +10,7 @@
 #include "tool/MainWindow.h"
 #include "tool/RecentSuffixCommands.h"
 #include "tool/StartPaths.h"
+#include "tool/UndoTexts.h"
 
 namespace batch {
 namespace {
@@ -59,12 +60,19 @@ void RegisterUndo(ProcessShell& shell, const PlatformParts& parts, const std::sh
       },
       .run = [&shell, &parts, hint, undo] {
         shell.DeliverLater(kDropTargetId, [&shell, &parts, hint, undo] {
-          UndoRecord* batch = undo->History().Next();
-          if (batch == nullptr) return;
-          PacedWork work(shell, parts, *hint, WorkKind::Undo);
-          UndoLastBatch(*batch, parts.rename, work.Pace());
-          undo->History().Done();
-          SettleSuffixBox(shell, *undo);
+          // Chosen now, not when the key or the menu was looked at: another
+          // window may have ended or taken a batch back since.
+          UndoHistory& history = undo->History();
+          const UndoHistory::Taken batch = history.Take();
+          if (batch.record == nullptr) return;
+          // Another window's batch may be old and anywhere: the user says yes first.
+          if (batch.own || parts.rename.notice.Ask(UndoQuestion(batch.record->Summary(parts.rename.paths)),
+                                                   kCompletionCaption)) {
+            PacedWork work(shell, parts, *hint, WorkKind::Undo);
+            UndoLastBatch(*batch.record, parts.rename, work.Pace());
+            SettleSuffixBox(shell, *undo);
+          }
+          history.Done();
         });
       },
   });
@@ -90,7 +98,7 @@ void WireTool(ProcessShell& shell, const PlatformParts& parts) {
   // The line lives as long as the handlers and commands that hold it.
   const auto hint = std::make_shared<HintLine>(shell);
   const std::function<void()> takeStart = WireStartPaths(shell, hint, parts.start);
-  const auto undo = std::make_shared<BatchUndo>(parts.undoFolder);
+  const auto undo = std::make_shared<BatchUndo>(parts.undoFolder, parts.rename.paths);
   const std::function<void(TextRef)> renamedWith = WireRecentSuffixes(shell, parts.recentSuffixes);
   shell.RegisterHandler(kAttachDropTargetHandler,
                         [&shell, takeStart, undo](TextRef, std::span<const LeftOutItem>) {
@@ -105,9 +113,8 @@ void WireTool(ProcessShell& shell, const PlatformParts& parts) {
     const Text suffix = shell.ComponentText(kMainWindowId, kSuffixBoxId);
     PacedWork work(shell, parts, *hint, WorkKind::Rename);
     UndoHistory& history = undo->History();
-    const bool noteInMemory = history.MemoryNoteDue();
     UndoRecord& record = history.Begin();
-    RenameDroppedFiles(list, {suffix, work.Pace(), &record, noteInMemory}, parts.rename, leftOut);
+    RenameDroppedFiles(list, {suffix, work.Pace(), &record, history.RecordsMeantForDisk()}, parts.rename, leftOut);
     if (record.Count() > 0) renamedWith(suffix);
     history.Finish();
     SettleSuffixBox(shell, *undo);

@@ -21,13 +21,16 @@ class Win32UndoFolder final : public UndoFolder {
   // The folder is made when the first record is.
   explicit Win32UndoFolder(std::wstring path) : path_(std::move(path)) {}
 
+  std::unique_ptr<Lock> LockFolder() override;
   std::vector<Listed> List() override;
   std::unique_ptr<RecordSpace> Create(const std::string& name) override;
-  std::unique_ptr<RecordSpace> Claim(const std::string& name) override;
+  Opened Claim(const std::string& name) override;
+  Opened Look(const std::string& name) override;
   std::uint32_t ProcessNumber() override;
   std::uint64_t Now() override;
 
  private:
+  bool MakeFolder();
   std::wstring PathOf(const std::string& name) const;
 
   std::wstring path_;
