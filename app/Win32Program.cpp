@@ -14,6 +14,7 @@
 #include "platform/win32/Win32FileSystem.h"
 #include "platform/win32/Win32Label.h"
 #include "platform/win32/Win32ProcessPort.h"
+#include "platform/win32/Win32RecentSuffixFile.h"
 #include "platform/win32/Win32SendTo.h"
 #include "platform/win32/Win32UndoFolder.h"
 #include "tool/MainWindow.h"
@@ -38,6 +39,7 @@ int RunWin32Window(StartRequest start) {
   OfferSendToItem({kAddToSendToItem, kRemoveFromSendToItem, kSendToShortcutName});
   Win32FileSystem files;
   Win32UndoFolder undoFolder(Win32UndoFolderPath());
+  Win32RecentSuffixFile recentSuffixes(Win32UndoFolderPath());
   Win32ProcessPort platform;
   ProcessShell shell(platform);
   MessageBoxNotice completion([&shell] {
@@ -47,7 +49,7 @@ int RunWin32Window(StartRequest start) {
                             &Win32DropTarget::Create, {files, completion, kWindowsPaths}, [](NativeHandle window) {
                               return std::make_unique<Win32DropProgress>(reinterpret_cast<HWND>(window));
                             },
-                            &undoFolder, std::move(start)};
+                            &undoFolder, std::move(start), &recentSuffixes};
   WireTool(shell, parts);
   return shell.RunProgram(kMainWindowId);
 }

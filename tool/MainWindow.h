@@ -27,6 +27,12 @@ inline constexpr const char* kSuffixBoxDescription =
     "把文件框选后拖入本窗口，即可修改为上面的后缀，或复制文件后在本窗口按 Ctrl+V。按 Ctrl+Z 撤销上次改名。";
 // The menu item of the window's undo; the platform adds its key.
 inline constexpr const char* kUndoBatchItem = "撤销上次改名(&Z)";
+// The suffix box's menu: the recent suffixes, and forgetting them. An
+// empty suffix, a batch that took the suffixes off, stands there as
+// kNoSuffixItem.
+inline constexpr const char* kRecentSuffixesItem = "最近用过的后缀(&S)";
+inline constexpr const char* kClearRecentSuffixesItem = "清除最近用过的后缀(&L)";
+inline constexpr const char* kNoSuffixItem = "(无后缀)";
 // The Windows system menu's item that adds the program to the Send To menu
 // or takes it out, and the shortcut it makes there.
 inline constexpr const char* kAddToSendToItem = "添加到“发送到”菜单(&T)";

@@ -8,6 +8,7 @@
 #include "tool/BatchUndo.h"
 #include "tool/HintLine.h"
 #include "tool/MainWindow.h"
+#include "tool/RecentSuffixCommands.h"
 #include "tool/StartPaths.h"
 #include "tool/UndoTexts.h"
 
@@ -98,6 +99,7 @@ void WireTool(ProcessShell& shell, const PlatformParts& parts) {
   const auto hint = std::make_shared<HintLine>(shell);
   const std::function<void()> takeStart = WireStartPaths(shell, hint, parts.start);
   const auto undo = std::make_shared<BatchUndo>(parts.undoFolder, parts.rename.paths);
+  const std::function<void(TextRef)> renamedWith = WireRecentSuffixes(shell, parts.recentSuffixes);
   shell.RegisterHandler(kAttachDropTargetHandler,
                         [&shell, takeStart, undo](TextRef, std::span<const LeftOutItem>) {
     AttachDropTarget(shell);
@@ -105,15 +107,16 @@ void WireTool(ProcessShell& shell, const PlatformParts& parts) {
     undo->BoxSettled(shell.ComponentText(kMainWindowId, kSuffixBoxId));
     takeStart();
   });
-  shell.RegisterHandler(kRenameDroppedFilesHandler, [&shell, &parts, hint, undo](TextRef list,
-                                                                                 std::span<const LeftOutItem> leftOut) {
+  shell.RegisterHandler(kRenameDroppedFilesHandler, [&shell, &parts, hint, undo, renamedWith](
+                                                        TextRef list, std::span<const LeftOutItem> leftOut) {
     hint->StartOver();  // a drop is an answer of its own to a question on the line
     // The suffix as typed at this moment: each drop reads the box afresh.
     const Text suffix = shell.ComponentText(kMainWindowId, kSuffixBoxId);
     PacedWork work(shell, parts, *hint, WorkKind::Rename);
     UndoHistory& history = undo->History();
-    RenameDroppedFiles(list, {suffix, work.Pace(), &history.Begin(), history.RecordsMeantForDisk()}, parts.rename,
-                       leftOut);
+    UndoRecord& record = history.Begin();
+    RenameDroppedFiles(list, {suffix, work.Pace(), &record, history.RecordsMeantForDisk()}, parts.rename, leftOut);
+    if (record.Count() > 0) renamedWith(suffix);
     history.Finish();
     SettleSuffixBox(shell, *undo);
   });

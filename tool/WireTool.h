@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "rename/DropProgress.h"
+#include "rename/RecentSuffixFile.h"
 #include "rename/RenameDroppedFiles.h"
 #include "rename/UndoFolder.h"
 #include "shell/drop/DropTarget.h"
@@ -20,14 +21,15 @@ namespace batch {
 using DropProgressFactory = std::function<std::unique_ptr<DropProgress>(NativeHandle window)>;
 
 // What a platform brings: its controls, what the renaming works through,
-// where it can, the progress of a long batch, a folder for the undo records
-// and what the program was started with.
+// where it can, the progress of a long batch, a folder for the undo records,
+// what the program was started with and the file of the recent suffixes.
 struct PlatformParts {
   ComponentCreator label, editBox, dropTarget;
   RenamePorts rename;
   DropProgressFactory progress = {};  // none: only the hint line shows it
   UndoFolder* undoFolder = nullptr;   // none: batches are kept until the window closes
   StartRequest start = {};
+  RecentSuffixFile* recentSuffixes = nullptr;  // none: kept until the window closes
 };
 
 // The first step of the main window's Created handler: makes the main window
@@ -41,7 +43,7 @@ FilePaste PasteIntoDropTarget(ProcessShell& shell);
 
 // Registers the platform's controls, AttachDropTarget, RenameDroppedFiles
 // with the edit box's live text as the suffix, read once per drop, the
-// window's undo of its batches, and the start's paths. `parts` must outlive
+// window's undo of its batches, the recent suffixes, and the start's paths. `parts` must outlive
 // the shell's run.
 void WireTool(ProcessShell& shell, const PlatformParts& parts);
 

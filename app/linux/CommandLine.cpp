@@ -40,6 +40,8 @@ constexpr Texts kEnglish{
     "PATHs given here wait in the window until you type a suffix and press\n"
     "Enter; closing the window renames nothing. With --suffix=SUFFIX they get\n"
     "that suffix as soon as the window shows, and Ctrl+Z takes them back.\n"
+    "Up and Down in the box bring back the last suffixes used; the box's\n"
+    "context menu lists them and clears them.\n"
     "Relative paths start from the current folder; after -- every argument\n"
     "is a path.\n"
     "So that Ctrl+Z can take them back, even after a crash, the renames of\n"
@@ -65,6 +67,7 @@ constexpr Texts kChinese{
     "它们就改为这个后缀（框为空时，a.txt 改为 a.）。\n"
     "这里给出的路径在窗口中等待：输入后缀后按回车键即改名；关闭窗口则什么也不改。\n"
     "给出 --suffix=后缀 时，窗口一出现就改为这个后缀，按 Ctrl+Z 可以撤销。\n"
+    "在框中按上、下方向键可找回最近用过的后缀；框的右键菜单列出它们，也可清除。\n"
     "相对路径从当前文件夹算起；-- 之后的每个参数都是路径。\n"
     "为了能用 Ctrl+Z 撤销（程序出错后也能），最近 20 次改名记录在 $XDG_STATE_HOME/batch-suffix\n"
     "（~/.local/state/batch-suffix）里；删除这个文件夹即清除全部记录。详见 batch-suffix(1)。\n",

@@ -17,7 +17,8 @@ QtProgram::QtProgram(ProcessShell& shell, StartRequest start)
       }),
       parts_{CreateQtLabel, QtEditBoxes(PasteIntoDropTarget(shell)), QtDropTarget::Create,
              {files_, notice_, kPosixPaths, &stopSignals_},
-             [](NativeHandle) { return std::make_unique<QtDropProgress>(); }, &undoFolder_, std::move(start)} {
+             [](NativeHandle) { return std::make_unique<QtDropProgress>(); }, &undoFolder_, std::move(start),
+             &recentSuffixes_} {
   WireTool(shell, parts_);
 }
 

@@ -4,6 +4,7 @@
 // Qt controls, the Linux files and the Qt completion box.
 
 #include "platform/posix/PosixFileSystem.h"
+#include "platform/posix/PosixRecentSuffixFile.h"
 #include "platform/posix/PosixUndoFolder.h"
 #include "platform/qt/QtMessageBox.h"
 #include "platform/qt/QtStopSignals.h"
@@ -22,6 +23,7 @@ class QtProgram {
  private:
   PosixFileSystem files_;
   PosixUndoFolder undoFolder_{PosixUndoFolderPath()};
+  PosixRecentSuffixFile recentSuffixes_{PosixUndoFolderPath()};
   QtCompletionNotice notice_;
   QtStopSignals stopSignals_;
   PlatformParts parts_;

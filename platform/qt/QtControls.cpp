@@ -87,7 +87,10 @@ class FilePastingLineEdit final : public QLineEdit {
       paste->setEnabled(!isReadOnly());
       connect(paste, &QAction::triggered, this, [this] { PasteClipboardFiles(); });
     }
-    if (auto* host = dynamic_cast<QtMainWindow*>(window())) host->AddWindowCommands(*menu, StandardItemOf(*menu, "&Undo"));
+    if (auto* host = dynamic_cast<QtMainWindow*>(window())) {
+      host->AddRecentSuffixes(*menu);
+      host->AddWindowCommands(*menu, StandardItemOf(*menu, "&Undo"));
+    }
     menu->exec(event->globalPos());
   }
 
@@ -111,10 +114,21 @@ class QtEditBox final : public QtControl {
   QtEditBox(QLineEdit* edit, const ComponentEntry& entry, int maxBytes)
       : QtControl(edit, entry), edit_(edit), maxBytes_(maxBytes) {}
   Text LiveText() override { return Text::FromBytes(edit_->text().toLocal8Bit().toStdString()); }
-  // setText() passes the validator by, so the limit is kept here.
+  // In place of the whole text, as a paste over it is: the line edit's undo
+  // brings back what it held, and the cursor stands at the end.
   void SetLiveText(TextRef text) override {
     const int room = maxBytes_ > 0 ? maxBytes_ : TextLength(text);
-    edit_->setText(QString::fromLocal8Bit(text.View().substr(0, BytesThatFit(text, room, CharRule::PlainBytes))));
+    const QString fitting = QString::fromLocal8Bit(text.View().substr(0, BytesThatFit(text, room, CharRule::PlainBytes)));
+    if (fitting.isEmpty()) {
+      // Taken away as Backspace takes it: the line edit's undo counts a
+      // removed selection and the text typed next into the empty box as one
+      // step, and would take both back at once.
+      edit_->end(false);
+      while (!edit_->text().isEmpty()) edit_->backspace();
+      return;
+    }
+    edit_->selectAll();
+    edit_->insert(fitting);
   }
   // Setting the text clears the line edit's undo history; the cursor and
   // the selection are put back as they were.

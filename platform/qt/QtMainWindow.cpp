@@ -30,6 +30,8 @@ KeyPress KeyPressOf(const QKeyEvent& event) {
     case Qt::Key_Enter: press.key = Key::Enter; break;
     case Qt::Key_F1: press.key = Key::F1; break;
     case Qt::Key_Z: press.key = Key::Z; break;
+    case Qt::Key_Up: press.key = Key::Up; break;
+    case Qt::Key_Down: press.key = Key::Down; break;
     default: break;
   }
   const Qt::KeyboardModifiers modifiers = event.modifiers();
@@ -145,9 +147,14 @@ bool QtMainWindow::HandleKey(const QKeyEvent& event) {
   const bool undoClaims = press.key == Key::Z && observer_.StateOf(description_.Id(), WindowCommand::UndoBatch).claimsKey;
   const bool waitingClaim = press.key == Key::Enter &&
                             observer_.StateOf(description_.Id(), WindowCommand::RenameWaiting).claimsKey;
-  const KeyOutcome outcome = WindowKeyOutcome(description_, press, false, FocusedControl(), undoClaims, waitingClaim);
+  const bool recallClaims = (press.key == Key::Up || press.key == Key::Down) &&
+                            observer_.StateOf(description_.Id(), WindowCommand::RecallOlderSuffix).claimsKey;
+  const KeyOutcome outcome =
+      WindowKeyOutcome(description_, press, false, FocusedControl(), undoClaims, waitingClaim, recallClaims);
   if (outcome.undoBatch) observer_.RunCommand(description_.Id(), WindowCommand::UndoBatch);
   if (outcome.renameWaiting) observer_.RunCommand(description_.Id(), WindowCommand::RenameWaiting);
+  if (outcome.recallOlder) observer_.RunCommand(description_.Id(), WindowCommand::RecallOlderSuffix);
+  if (outcome.recallNewer) observer_.RunCommand(description_.Id(), WindowCommand::RecallNewerSuffix);
   if (outcome.close) close();
   if (outcome.focus != 0) FocusControl(outcome.focus, Qt::TabFocusReason);
   return outcome.taken;
@@ -195,6 +202,26 @@ void QtMainWindow::AddWindowCommands(QMenu& menu, QAction* typingUndo) {
   if (typingUndo != nullptr && state.claimsKey) typingUndo->setText(typingUndo->text().section(QLatin1Char('\t'), 0, 0));
   const ComponentId window = description_.Id();
   connect(undo, &QAction::triggered, this, [this, window] { observer_.RunCommand(window, WindowCommand::UndoBatch); });
+}
+
+void QtMainWindow::AddRecentSuffixes(QMenu& menu) {
+  const char* recentLabel = observer_.CommandLabel(WindowCommand::RecallSuffix);
+  const char* clearLabel = observer_.CommandLabel(WindowCommand::ClearRecentSuffixes);
+  if (recentLabel == nullptr || clearLabel == nullptr) return;
+  if (!menu.isEmpty()) menu.addSeparator();
+  const ComponentId window = description_.Id();
+  QMenu* recent = menu.addMenu(QString::fromLocal8Bit(recentLabel));
+  const std::vector<CodedText> choices = observer_.ChoicesOf(window, WindowCommand::RecallSuffix);
+  for (std::size_t i = 0; i < choices.size(); ++i) {
+    QAction* choice = recent->addAction(QString::fromLocal8Bit(choices[i].text.View()));
+    connect(choice, &QAction::triggered, this,
+            [this, window, i] { observer_.Choose(window, WindowCommand::RecallSuffix, i); });
+  }
+  recent->setEnabled(!choices.empty());
+  QAction* clear = menu.addAction(QString::fromLocal8Bit(clearLabel));
+  clear->setEnabled(observer_.StateOf(window, WindowCommand::ClearRecentSuffixes).enabled);
+  connect(clear, &QAction::triggered, this,
+          [this, window] { observer_.RunCommand(window, WindowCommand::ClearRecentSuffixes); });
 }
 
 void QtMainWindow::contextMenuEvent(QContextMenuEvent* event) {

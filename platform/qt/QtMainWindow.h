@@ -40,6 +40,9 @@ class QtMainWindow final : public QWidget, public NativeWindow {
   // shown beside the undo that the key will run: the window's, or the
   // control's own undo of typing, `typingUndo`, if any.
   void AddWindowCommands(QMenu& menu, QAction* typingUndo = nullptr);
+  // Appends the recent suffixes, as a submenu whose items put one in the
+  // suffix box, and their clearing.
+  void AddRecentSuffixes(QMenu& menu);
 
   // An event sent while a batch runs on the window's thread and keeps the
   // loop going from inside: true when it is input for a program window that

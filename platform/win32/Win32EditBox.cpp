@@ -125,12 +125,15 @@ Text Win32EditBox::LiveText() { return Text::FromBytes(NarrowText(BoxText(hwnd_)
 void Win32EditBox::SetLiveText(TextRef text) {
   const std::int32_t room = settings_.maxBytes > 0 ? settings_.maxBytes : TextLength(text);
   const std::string fitting(text.View().substr(0, BytesThatFit(text, room, CharRule::CodePageLeadBytes)));
+  // In place of the whole text, as a paste over it is: the box's own undo
+  // brings back what it held, and the caret stands at the end. The box keeps
+  // one step, which would otherwise join a text put into the emptied box to
+  // the emptying before it.
   settingText_ = true;
-  SetWindowTextA(hwnd_, fitting.c_str());
+  SendMessageW(hwnd_, EM_EMPTYUNDOBUFFER, 0, 0);
+  SendMessageW(hwnd_, EM_SETSEL, 0, -1);
+  SendMessageA(hwnd_, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(fitting.c_str()));
   settingText_ = false;
-  // The caret after the text, as typing it would leave it.
-  const int end = GetWindowTextLengthW(hwnd_);
-  SendMessageW(hwnd_, EM_SETSEL, end, end);
 }
 
 void Win32EditBox::StartUndoAfresh() {
@@ -192,14 +195,10 @@ LRESULT Win32EditBox::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_PASTE:
       if (PasteClipboardFiles()) return 0;
       return settings_.maxBytes > 0 ? PasteText() : DefSubclassProc(hwnd_, message, wParam, lParam);
-    case WM_INITMENUPOPUP: {
-      // The box's own menu offers Paste only for text; files count too.
-      const LRESULT result = DefSubclassProc(hwnd_, message, wParam, lParam);
-      if (pasteFiles_ && IsClipboardFormatAvailable(CF_HDROP) && !(GetWindowLongA(hwnd_, GWL_STYLE) & ES_READONLY)) {
-        EnableMenuItem(reinterpret_cast<HMENU>(wParam), WM_PASTE, MF_BYCOMMAND | MF_ENABLED);
-      }
-      return result;
-    }
+    case WM_CONTEXTMENU:
+      // The window shows its own menu for the box, with its commands.
+      SendMessageW(GetParent(hwnd_), WM_CONTEXTMENU, reinterpret_cast<WPARAM>(hwnd_), lParam);
+      return 0;
   }
   return DefSubclassProc(hwnd_, message, wParam, lParam);
 }

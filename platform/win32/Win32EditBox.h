@@ -29,7 +29,7 @@ class Win32EditBox final : public Component {
   void Hide() override { ShowWindow(hwnd_, SW_HIDE); }
   // Asks for the length first, then for the text.
   Text LiveText() override;
-  // In the ANSI code page, cut as a paste is.
+  // In the ANSI code page, cut and undone as a paste is.
   void SetLiveText(TextRef text) override;
   // The change notices that the window reflects back to the box.
   void WatchEdits(std::function<void()> edited) override { edited_ = std::move(edited); }

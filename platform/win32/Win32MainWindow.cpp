@@ -4,6 +4,7 @@
 #include <olectl.h>
 
 #include "platform/win32/Win32Dpi.h"
+#include "platform/win32/Win32EditMenu.h"
 #include "platform/win32/Win32SendTo.h"
 #include "platform/win32/Win32UndoMenu.h"
 #include "platform/win32/Win32WideText.h"
@@ -57,6 +58,8 @@ Key KeyOf(WPARAM virtualKey) {
     case VK_RETURN: return Key::Enter;
     case VK_F1: return Key::F1;
     case 'Z': return Key::Z;
+    case VK_UP: return Key::Up;
+    case VK_DOWN: return Key::Down;
     default: return Key::Other;
   }
 }
@@ -202,9 +205,14 @@ bool Win32MainWindow::HandleKey(const MSG& message) {
        (DLGC_WANTALLKEYS | DLGC_WANTMESSAGE)) != 0;
   const bool undoClaims = press.key == Key::Z && observer_.StateOf(id_, WindowCommand::UndoBatch).claimsKey;
   const bool waitingClaim = press.key == Key::Enter && observer_.StateOf(id_, WindowCommand::RenameWaiting).claimsKey;
-  const KeyOutcome outcome = WindowKeyOutcome(description_, press, claims, FocusedControl(), undoClaims, waitingClaim);
+  const bool recallClaims = (press.key == Key::Up || press.key == Key::Down) &&
+                            observer_.StateOf(id_, WindowCommand::RecallOlderSuffix).claimsKey;
+  const KeyOutcome outcome =
+      WindowKeyOutcome(description_, press, claims, FocusedControl(), undoClaims, waitingClaim, recallClaims);
   if (outcome.undoBatch) observer_.RunCommand(id_, WindowCommand::UndoBatch);
   if (outcome.renameWaiting) observer_.RunCommand(id_, WindowCommand::RenameWaiting);
+  if (outcome.recallOlder) observer_.RunCommand(id_, WindowCommand::RecallOlderSuffix);
+  if (outcome.recallNewer) observer_.RunCommand(id_, WindowCommand::RecallNewerSuffix);
   if (outcome.close) SendMessageA(hwnd_, WM_SYSCOMMAND, SC_CLOSE, 0);
   if (outcome.focus != 0) FocusControl(outcome.focus);
   return outcome.taken;
@@ -282,6 +290,14 @@ LRESULT Win32MainWindow::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) 
         ShowUndoBatchItem(reinterpret_cast<HMENU>(wParam), observer_.StateOf(id_, WindowCommand::UndoBatch),
                           observer_.CommandLabel(WindowCommand::UndoBatch));
         UpdateSendToItem(reinterpret_cast<HMENU>(wParam));
+      }
+      break;
+    case WM_CONTEXTMENU:
+      // Sent on by the suffix box, whose own menu would lack the window's
+      // commands.
+      if (auto box = reinterpret_cast<HWND>(wParam); box != hwnd_ && IsChild(hwnd_, box)) {
+        ShowEditMenu(box, lParam, observer_, id_);
+        return 0;
       }
       break;
     case WM_SYSCOMMAND:

@@ -67,6 +67,15 @@ void ProcessShell::RunCommand(ComponentId window, WindowCommand command) {
   if (StateOf(window, command).enabled) commands_[command].run();
 }
 
+std::vector<CodedText> ProcessShell::ChoicesOf(ComponentId window, WindowCommand command) {
+  if (!StateOf(window, command).enabled || !commands_[command].choices) return {};
+  return commands_[command].choices();
+}
+
+void ProcessShell::Choose(ComponentId window, WindowCommand command, std::size_t choice) {
+  if (StateOf(window, command).enabled && commands_[command].choose) commands_[command].choose(choice);
+}
+
 std::int32_t ProcessShell::RunProgram(ComponentId startWindow) {
   StartProgram(startWindow);
   EndProgram();

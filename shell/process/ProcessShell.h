@@ -28,6 +28,9 @@ struct CommandHandler {
   const char* label = nullptr;  // its menu item, in the program's own words
   std::function<CommandState()> state;
   std::function<void()> run;
+  // For a command that offers choices: the choices, and carrying out one.
+  std::function<std::vector<CodedText>()> choices = {};
+  std::function<void(std::size_t)> choose = {};
 };
 
 // The program's global data: this tool has none to set up or release. The
@@ -78,6 +81,8 @@ class ProcessShell final : public EventSink, WindowObserver {
   const char* CommandLabel(WindowCommand command) override;
   CommandState StateOf(ComponentId window, WindowCommand command) override;
   void RunCommand(ComponentId window, WindowCommand command) override;
+  std::vector<CodedText> ChoicesOf(ComponentId window, WindowCommand command) override;
+  void Choose(ComponentId window, WindowCommand command, std::size_t choice) override;
 
   // Look-ups for the handlers; asking for what is not loaded is fatal.
   NativeHandle WindowHandle(ComponentId window);

@@ -38,8 +38,10 @@ class Component {
   // Shows another caption, in the program's own words; screen readers hear
   // of the change.
   virtual void SetCaption(TextRef) {}
-  // Puts text in as the user would by typing or pasting it, held to the
-  // control's own limit; in the platform's encoding, as LiveText.
+  // Puts text in place of the whole text as the user would by pasting it
+  // over a selection of all: held to the control's own limit, undone by the
+  // control's own undo, the caret at its end; in the platform's encoding,
+  // as LiveText.
   virtual void SetLiveText(TextRef) {}
   // Calls `edited` after every change that the user makes to the text:
   // typing, a pasted text, the control's own undo. Never for SetLiveText.
@@ -83,6 +85,10 @@ class NativeWindow {
 enum class WindowCommand {
   UndoBatch,      // take the last drop or paste back (Ctrl+Z)
   RenameWaiting,  // rename the paths the program was started with (Enter)
+  RecallOlderSuffix,    // an earlier suffix in the suffix box (Up)
+  RecallNewerSuffix,    // a later one, and past the newest what was typed (Down)
+  RecallSuffix,         // one of the recent suffixes, chosen from a menu
+  ClearRecentSuffixes,  // the recent suffixes forgotten
 };
 
 struct CommandState {
@@ -111,6 +117,10 @@ class WindowObserver {
   // What the window's command can do now, and carrying it out.
   virtual CommandState StateOf(ComponentId, WindowCommand) { return {}; }
   virtual void RunCommand(ComponentId, WindowCommand) {}
+  // What a command offers to choose from, as menu items in order (none for
+  // most), and carrying it out with one of them.
+  virtual std::vector<CodedText> ChoicesOf(ComponentId, WindowCommand) { return {}; }
+  virtual void Choose(ComponentId, WindowCommand, std::size_t) {}
 };
 
 struct ComponentContext {

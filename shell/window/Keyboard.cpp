@@ -6,11 +6,13 @@
 namespace batch {
 
 KeyAction WindowKeyAction(KeyPress press, bool focusedClaims, bool escCloses, bool undoClaimsCtrlZ,
-                          bool waitingClaimEnter) {
+                          bool waitingClaimEnter, bool recallClaimsUpDown) {
   const bool ctrlZ = press.key == Key::Z && press.ctrl && !press.shift && !press.alt;
   if (ctrlZ && undoClaimsCtrlZ) return KeyAction::UndoBatch;
   const bool plainEnter = press.key == Key::Enter && !press.ctrl && !press.shift && !press.alt;
   if (plainEnter && waitingClaimEnter) return KeyAction::RenameWaiting;
+  const bool plainArrow = (press.key == Key::Up || press.key == Key::Down) && !press.ctrl && !press.shift && !press.alt;
+  if (plainArrow && recallClaimsUpDown) return press.key == Key::Up ? KeyAction::RecallOlder : KeyAction::RecallNewer;
   const bool modifiers = press.ctrl || press.alt;
   if (modifiers) return KeyAction::PassOn;
   if (press.key == Key::Tab) return press.shift ? KeyAction::FocusPrevious : KeyAction::FocusNext;
@@ -24,8 +26,10 @@ KeyAction WindowKeyAction(KeyPress press, bool focusedClaims, bool escCloses, bo
 }
 
 KeyOutcome WindowKeyOutcome(const WindowDescription& window, KeyPress press, bool focusedClaims,
-                            ComponentId focused, bool undoClaimsCtrlZ, bool waitingClaimEnter) {
-  switch (WindowKeyAction(press, focusedClaims, window.Settings().escCloses, undoClaimsCtrlZ, waitingClaimEnter)) {
+                            ComponentId focused, bool undoClaimsCtrlZ, bool waitingClaimEnter,
+                            bool recallClaimsUpDown) {
+  switch (WindowKeyAction(press, focusedClaims, window.Settings().escCloses, undoClaimsCtrlZ, waitingClaimEnter,
+                          recallClaimsUpDown)) {
     case KeyAction::PassOn: return {};
     case KeyAction::CloseWindow: return {.taken = true, .close = true};
     case KeyAction::FocusNext: return {.taken = true, .focus = NextFocus(window, focused, true)};
@@ -33,6 +37,8 @@ KeyOutcome WindowKeyOutcome(const WindowDescription& window, KeyPress press, boo
     case KeyAction::Swallow: return {.taken = true};
     case KeyAction::UndoBatch: return {.taken = true, .undoBatch = true};
     case KeyAction::RenameWaiting: return {.taken = true, .renameWaiting = true};
+    case KeyAction::RecallOlder: return {.taken = true, .recallOlder = true};
+    case KeyAction::RecallNewer: return {.taken = true, .recallNewer = true};
   }
   return {};
 }

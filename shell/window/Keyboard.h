@@ -9,7 +9,7 @@
 
 namespace batch {
 
-enum class Key { Escape, Tab, Enter, F1, Z, Other };
+enum class Key { Escape, Tab, Enter, F1, Z, Up, Down, Other };
 
 struct KeyPress {
   Key key = Key::Other;
@@ -24,15 +24,18 @@ enum class KeyAction {
   Swallow,        // nothing happens, and the control never sees it
   UndoBatch,      // the window's undo of the last drop or paste
   RenameWaiting,  // the paths the program was started with are renamed
+  RecallOlder,    // an earlier suffix in the box
+  RecallNewer,    // a later one, or what was typed
 };
 
 // focusedClaims: whether the focused control wants this key for itself (a
 // multi-line edit box wants Enter, for instance). escCloses: the window's
 // own setting; without it Esc goes on to the control. undoClaimsCtrlZ: the
 // window's undo takes Ctrl+Z before the control's own undo of typing does.
-// waitingClaimEnter: paths wait for Enter to be renamed.
+// waitingClaimEnter: paths wait for Enter to be renamed. recallClaimsUpDown:
+// plain Up and Down step through the recent suffixes.
 KeyAction WindowKeyAction(KeyPress press, bool focusedClaims, bool escCloses, bool undoClaimsCtrlZ = false,
-                          bool waitingClaimEnter = false);
+                          bool waitingClaimEnter = false, bool recallClaimsUpDown = false);
 
 // What a window does about a key press. Both platforms' windows carry it out
 // as it stands, so the window's keys are the same everywhere.
@@ -42,11 +45,13 @@ struct KeyOutcome {
   ComponentId focus = 0;  // the control that gets the focus; 0: it stays
   bool undoBatch = false; // the window's undo runs
   bool renameWaiting = false;  // the waiting paths are renamed
+  bool recallOlder = false, recallNewer = false;  // a step through the recent suffixes
 };
 
 // `focused`: the control that has the focus now, 0 for none.
 KeyOutcome WindowKeyOutcome(const WindowDescription& window, KeyPress press, bool focusedClaims,
-                            ComponentId focused, bool undoClaimsCtrlZ = false, bool waitingClaimEnter = false);
+                            ComponentId focused, bool undoClaimsCtrlZ = false, bool waitingClaimEnter = false,
+                            bool recallClaimsUpDown = false);
 
 // The controls that take the focus (visible, enabled, flagged, and of a type
 // that can show), in tab order; equal tab orders keep the stored order.

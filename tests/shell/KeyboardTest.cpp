@@ -61,6 +61,30 @@ TEST(WindowKeys, CtrlZIsTheWindowsUndoOnlyWhileItClaimsTheKey) {
   EXPECT_TRUE(outcome.taken && outcome.undoBatch);
 }
 
+// Plain Up and Down step through the recent suffixes while the window has
+// them; with a modifier they stay the box's (Shift selects).
+TEST(WindowKeys, PlainUpAndDownStepThroughTheRecentSuffixes) {
+  const struct {
+    const char* what;
+    KeyPress press;
+    bool recallClaims;
+    KeyAction expected;
+  } cases[] = {
+      {"Up", {Key::Up}, true, KeyAction::RecallOlder},
+      {"Down", {Key::Down}, true, KeyAction::RecallNewer},
+      {"Up unclaimed", {Key::Up}, false, KeyAction::PassOn},
+      {"Shift+Up", {Key::Up, false, true}, true, KeyAction::PassOn},
+      {"Ctrl+Down", {Key::Down, true}, true, KeyAction::PassOn},
+      {"Alt+Down", {Key::Down, false, false, true}, true, KeyAction::PassOn},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(WindowKeyAction(c.press, false, true, false, false, c.recallClaims), c.expected);
+  }
+  const KeyOutcome outcome = WindowKeyOutcome(MainWindowDescription(), {Key::Down}, false, 0, false, false, true);
+  EXPECT_TRUE(outcome.taken && outcome.recallNewer && !outcome.recallOlder);
+}
+
 TEST(Focus, TheSuffixBoxIsTheMainWindowsOnlyStop) {
   const WindowDescription main = MainWindowDescription();
   EXPECT_EQ(FocusCycle(main), std::vector<ComponentId>{kSuffixBoxId});

@@ -36,8 +36,9 @@ class LoggedDropTarget final : public DropTarget {
 };
 
 struct Program {
-  explicit Program(StartRequest start = {}) {
+  explicit Program(StartRequest start = {}, RecentSuffixFile* recent = nullptr) {
     parts.start = std::move(start);
+    parts.recentSuffixes = recent;
     WireTool(shell, parts);
     shell.InitRuntime();
     shell.LoadStartWindow(kMainWindowId);
@@ -115,6 +116,59 @@ TEST(WireTool, TheUndoCommandTakesTheLastDropBackOnce) {
   p.shell.RunCommand(kMainWindowId, WindowCommand::UndoBatch);
   EXPECT_FALSE(p.shell.WorkQueuedOrRunning());
   EXPECT_FALSE(p.shell.StateOf(kMainWindowId, WindowCommand::UndoBatch).enabled);
+}
+
+std::vector<std::string> RecentChoices(Program& p) {
+  std::vector<std::string> choices;
+  for (const CodedText& choice : p.shell.ChoicesOf(kMainWindowId, WindowCommand::RecallSuffix)) {
+    choices.push_back(std::string(choice.text.View()) + (choice.coding == TextCoding::Own ? " (own)" : ""));
+  }
+  return choices;
+}
+
+void DropAndRename(Program& p, std::vector<std::string> paths) {
+  testing::ScriptedData data(std::move(paths));
+  DropEffects effect = kEffectCopy;
+  p.Target().DragEnter(data, 0, effect);
+  EXPECT_FALSE(p.Target().Drop(data, 0, effect));
+  p.shell.RunPendingWork();
+}
+
+// A batch's suffix is kept only when it renamed something; the menu offers
+// the list with access keys, Up and the menu put a suffix in the box, and
+// the clearing empties the list.
+TEST(WireTool, ABatchThatRenamedSomethingKeepsItsSuffixAtHand) {
+  Program p;
+  testing::TempFolder folder;
+  folder.MakeFile("a.txt", "a");
+  EXPECT_FALSE(p.shell.StateOf(kMainWindowId, WindowCommand::RecallSuffix).enabled);
+  DropAndRename(p, {folder.Path("missing.txt")});
+  EXPECT_EQ(RecentChoices(p), Log{});
+  EXPECT_FALSE(p.shell.StateOf(kMainWindowId, WindowCommand::ClearRecentSuffixes).enabled);
+
+  DropAndRename(p, {folder.Path("a.txt")});
+  ASSERT_EQ(folder.Tree(), Log{"a.png=a"});
+  EXPECT_EQ(RecentChoices(p), Log{"&1 png"});
+  p.controlLog.clear();
+  p.shell.Choose(kMainWindowId, WindowCommand::RecallSuffix, 0);
+  EXPECT_TRUE(p.shell.StateOf(kMainWindowId, WindowCommand::RecallOlderSuffix).claimsKey);
+  p.shell.RunCommand(kMainWindowId, WindowCommand::RecallOlderSuffix);
+  EXPECT_EQ(p.controlLog, (Log{"LiveText png", "LiveText png"}));
+
+  p.shell.RunCommand(kMainWindowId, WindowCommand::ClearRecentSuffixes);
+  EXPECT_EQ(RecentChoices(p), Log{});
+}
+
+// The menu's items: 1 to 9 and then 0 as access keys, '&' shown as itself,
+// and the empty suffix in the tool's own words.
+TEST(WireTool, TheRecentSuffixesMenuItemsCarryAccessKeys) {
+  struct : RecentSuffixFile {
+    std::optional<std::string> Read() override { return "batch-suffix recent suffixes 1\n\na&b\nc\nd\ne\nf\ng\nh\ni\nj\n"; }
+    bool Write(std::string_view) override { return false; }
+  } file;
+  Program p({}, &file);
+  EXPECT_EQ(RecentChoices(p), (Log{std::string("&1 ") + kNoSuffixItem + " (own)", "&2 a&&b", "&3 c", "&4 d", "&5 e",
+                                   "&6 f", "&7 g", "&8 h", "&9 i", "1&0 j"}));
 }
 
 DroppedFiles FilesOf(std::initializer_list<std::string> paths) {
