@@ -1,8 +1,17 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// Whether two names lead to one and the same entry.
+// Which entry a name leads to, and whether two names lead to one entry.
+
+#include <optional>
+
+#include "rename/FileSystem.h"
 
 namespace batch {
+
+// The entry at `path`, without following a last symbolic link; none when
+// there is none. Its disk is told by the file system's own id, which lasts
+// across mounts, where st_dev may not.
+std::optional<EntryIdentity> LastingIdentity(const char* path);
 
 // True for two hard links of one file, and for a name and its other letter
 // case on a disk that ignores case (exFAT, NTFS mounted so), also through

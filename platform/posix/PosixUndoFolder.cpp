@@ -11,10 +11,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <cstdlib>
 #include <ctime>
 #include <string_view>
+
+#include "platform/posix/PosixStateFolder.h"
 
 namespace batch {
 namespace {
@@ -81,15 +82,6 @@ bool EndsWith(std::string_view name, std::string_view end) {
   return name.size() > end.size() && name.substr(name.size() - end.size()) == end;
 }
 
-// Makes each missing folder of the path, as the user's own.
-bool MakeFolders(const std::string& path) {
-  for (std::size_t slash = path.find('/', 1);; slash = path.find('/', slash + 1)) {
-    const std::string part = path.substr(0, slash);
-    if (mkdir(part.c_str(), 0700) != 0 && errno != EEXIST) return false;
-    if (slash == std::string::npos) return true;
-  }
-}
-
 std::unique_ptr<RecordSpace> Held(int fd, const std::string& path) {
   auto file = std::make_unique<MappedFile>(fd, path);
   if (!file->MapAll()) return nullptr;
@@ -106,7 +98,7 @@ std::string PosixUndoFolderPath() {
   return {};
 }
 
-bool PosixUndoFolder::MakeFolder() { return !path_.empty() && MakeFolders(path_); }
+bool PosixUndoFolder::MakeFolder() { return MakeStateFolder(path_); }
 
 std::vector<UndoFolder::Listed> PosixUndoFolder::List() {
   std::vector<Listed> listed;

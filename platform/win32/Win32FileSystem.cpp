@@ -65,18 +65,24 @@ bool Win32FileSystem::SameEntry(TextRef, TextRef) {
 }
 
 std::optional<EntryIdentity> Win32FileSystem::Identity(TextRef path) {
-  // Told by its creation time, to the 100 ns, and by whether it is a folder:
-  // one call by name, where a file ID needs the entry opened, asked and
-  // closed (three round trips to a network share; under Wine a millisecond
-  // a file, as it fetches the volume's serial from another process). A
-  // rename keeps the creation time; another entry put at the name has its
-  // own. A link is asked about itself.
-  WIN32_FILE_ATTRIBUTE_DATA data;
-  if (!GetFileAttributesExA(path.Bytes(), GetFileExInfoStandard, &data)) return std::nullopt;
-  const FILETIME born = data.ftCreationTime;
-  const std::uint64_t created = (std::uint64_t{born.dwHighDateTime} << 32) | born.dwLowDateTime;
-  if (created == 0) return std::nullopt;  // a disk that keeps no creation time
-  return EntryIdentity{0, (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0 ? 1u : 0u, created};
+  // Opened for its attributes alone, which no other program's sharing mode
+  // keeps out; a link is asked about itself.
+  HANDLE entry = CreateFileA(path.Bytes(), FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                             nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+  if (entry == INVALID_HANDLE_VALUE) return std::nullopt;
+  BY_HANDLE_FILE_INFORMATION info;
+  const bool known = GetFileInformationByHandle(entry, &info) != FALSE;
+  EntryFacts facts;
+  if (known) facts.numbersLast = volumes_.NumbersLast(entry, info.dwVolumeSerialNumber);
+  CloseHandle(entry);
+  if (!known) return std::nullopt;
+  auto join = [](DWORD high, DWORD low) { return (std::uint64_t{high} << 32) | low; };
+  facts.volume = info.dwVolumeSerialNumber;
+  facts.number = join(info.nFileIndexHigh, info.nFileIndexLow);
+  facts.born = join(info.ftCreationTime.dwHighDateTime, info.ftCreationTime.dwLowDateTime);
+  facts.size = join(info.nFileSizeHigh, info.nFileSizeLow);
+  facts.modified = join(info.ftLastWriteTime.dwHighDateTime, info.ftLastWriteTime.dwLowDateTime);
+  return IdentityFrom(facts);
 }
 
 bool Win32FileSystem::MoveAnswersTaken(TextRef to) {

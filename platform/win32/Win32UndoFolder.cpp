@@ -2,8 +2,9 @@
 #include "platform/win32/Win32UndoFolder.h"
 
 #include <windows.h>
-#include <sddl.h>
 #include <shlobj.h>
+
+#include "platform/win32/Win32StateFolder.h"
 
 namespace batch {
 namespace {
@@ -11,24 +12,6 @@ namespace {
 // The lock that marks a record as held lies far past any end a record
 // reaches, so the record's own bytes are never locked against the mapping.
 constexpr DWORD kLockOffsetHigh = 0x40000000;
-
-// An access list that lets the owner alone in, inherited by nothing else.
-class OwnerOnly {
- public:
-  OwnerOnly() {
-    ConvertStringSecurityDescriptorToSecurityDescriptorW(L"D:P(A;;FA;;;OW)", SDDL_REVISION_1, &descriptor_,
-                                                         nullptr);
-    attributes_.lpSecurityDescriptor = descriptor_;
-  }
-  ~OwnerOnly() { LocalFree(descriptor_); }
-  OwnerOnly(const OwnerOnly&) = delete;
-  OwnerOnly& operator=(const OwnerOnly&) = delete;
-  SECURITY_ATTRIBUTES* Attributes() { return descriptor_ != nullptr ? &attributes_ : nullptr; }
-
- private:
-  PSECURITY_DESCRIPTOR descriptor_ = nullptr;
-  SECURITY_ATTRIBUTES attributes_{sizeof attributes_, nullptr, FALSE};
-};
 
 // One record file, mapped and locked for as long as it is held.
 class MappedFile final : public RecordSpace {
@@ -160,11 +143,9 @@ std::vector<UndoFolder::Listed> Win32UndoFolder::List() {
 
 std::unique_ptr<RecordSpace> Win32UndoFolder::Create(const std::string& name) {
   if (path_.empty()) return nullptr;
-  OwnerOnly security;
-  if (!CreateDirectoryW(path_.c_str(), security.Attributes()) && GetLastError() != ERROR_ALREADY_EXISTS) {
-    return nullptr;
-  }
-  return OpenHeld(PathOf(name), CREATE_NEW, security.Attributes());
+  if (!MakeStateFolder(path_)) return nullptr;
+  UserOnlyAccess access;
+  return OpenHeld(PathOf(name), CREATE_NEW, access.Attributes());
 }
 
 std::unique_ptr<RecordSpace> Win32UndoFolder::Claim(const std::string& name) {
