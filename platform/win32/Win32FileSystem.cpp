@@ -5,6 +5,7 @@
 #include "text/PathRule.h"
 
 #include <windows.h>
+#include <winternl.h>
 
 #include <cstdio>
 #include <string>
@@ -66,22 +67,29 @@ bool Win32FileSystem::SameEntry(TextRef, TextRef) {
 
 std::optional<EntryIdentity> Win32FileSystem::Identity(TextRef path) {
   // Opened for its attributes alone, which no other program's sharing mode
-  // keeps out; a link is asked about itself.
+  // keeps out; a link is asked about itself. Asked by handle for what it
+  // knows itself, without the volume's serial (see Win32Volumes).
   HANDLE entry = CreateFileA(path.Bytes(), FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                              nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
   if (entry == INVALID_HANDLE_VALUE) return std::nullopt;
-  BY_HANDLE_FILE_INFORMATION info;
-  const bool known = GetFileInformationByHandle(entry, &info) != FALSE;
-  EntryFacts facts;
-  if (known) facts.numbersLast = volumes_.NumbersLast(entry, info.dwVolumeSerialNumber);
+  FILE_BASIC_INFO times;
+  FILE_STANDARD_INFO sizes;
+  FILE_INTERNAL_INFORMATION number;
+  IO_STATUS_BLOCK status;
+  const bool known =
+      GetFileInformationByHandleEx(entry, FileBasicInfo, &times, sizeof times) &&
+      GetFileInformationByHandleEx(entry, FileStandardInfo, &sizes, sizeof sizes) &&
+      NtQueryInformationFile(entry, &status, &number, sizeof number, FileInternalInformation) >= 0;
   CloseHandle(entry);
   if (!known) return std::nullopt;
-  auto join = [](DWORD high, DWORD low) { return (std::uint64_t{high} << 32) | low; };
-  facts.volume = info.dwVolumeSerialNumber;
-  facts.number = join(info.nFileIndexHigh, info.nFileIndexLow);
-  facts.born = join(info.ftCreationTime.dwHighDateTime, info.ftCreationTime.dwLowDateTime);
-  facts.size = join(info.nFileSizeHigh, info.nFileSizeLow);
-  facts.modified = join(info.ftLastWriteTime.dwHighDateTime, info.ftLastWriteTime.dwLowDateTime);
+  const Win32Volume volume = volumes_.Of(path);
+  EntryFacts facts;
+  facts.volume = volume.serial;
+  facts.numbersLast = volume.numbersLast;
+  facts.number = static_cast<std::uint64_t>(number.IndexNumber.QuadPart);
+  facts.born = static_cast<std::uint64_t>(times.CreationTime.QuadPart);
+  facts.size = static_cast<std::uint64_t>(sizes.EndOfFile.QuadPart);
+  facts.modified = static_cast<std::uint64_t>(times.LastWriteTime.QuadPart);
   return IdentityFrom(facts);
 }
 

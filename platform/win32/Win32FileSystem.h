@@ -5,7 +5,7 @@
 // never replaces an existing file or directory and says so when the name is
 // taken.
 
-#include "platform/win32/Win32VolumeNumbering.h"
+#include "platform/win32/Win32Volumes.h"
 #include "rename/FileSystem.h"
 
 namespace batch {
@@ -27,7 +27,7 @@ class Win32FileSystem final : public FileSystem {
   bool MoveAnswersTaken(TextRef to) override;
 
  private:
-  Win32VolumeNumbering volumes_;
+  Win32Volumes volumes_;
 };
 
 }  // namespace batch

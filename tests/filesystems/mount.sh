@@ -78,11 +78,12 @@ fs_read_only() {
   fi
 }
 
-# FUSE gives each mount a new device number; a loop-mounted image is
-# attached to a second loop device before the first is let go.
+# The image is attached to a second loop device before the first is let go:
+# its file system (FUSE ones on a block device too) then has the new
+# device's number.
 fs_mount_as_another_device() {
   umount "$FS_ROOT"
-  if fs_has_image "$FS_KIND" && ! fs_is_fuse "$FS_KIND"; then
+  if fs_has_image "$FS_KIND"; then
     local first=$FS_LOOP
     FS_LOOP=$(losetup --find --show "$FS_WORK/image")
     losetup -d "$first"

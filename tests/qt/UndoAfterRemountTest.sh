@@ -3,7 +3,7 @@
 # A batch on a disk that is taken out and put back under another device
 # number, as a USB stick comes back, is still taken back by Ctrl+Z in the
 # real program: on exFAT (FUSE, whose inode numbers are made up at each
-# mount) and on ext4 (its image attached to another loop device). Needs
+# mount) and on ext4, each image attached to another loop device. Needs
 # root, loop devices and /dev/fuse; skipped (77) without them.
 #   UndoAfterRemountTest.sh PROGRAM XDND-DRAG
 set -euo pipefail
