@@ -29,7 +29,7 @@ bool PosixFileSystem::FileExists(TextRef path) { return Exists(path.Bytes()); }
 
 bool PosixFileSystem::SameEntry(TextRef a, TextRef b) { return NamesOfOneEntry(a.Bytes(), b.Bytes()); }
 
-std::optional<EntryIdentity> PosixFileSystem::Identity(TextRef path) { return LastingIdentity(path.Bytes()); }
+std::optional<EntryIdentity> PosixFileSystem::Identity(TextRef path) { return identities_.Of(path.Bytes()); }
 
 MoveResult PosixFileSystem::RenameFile(TextRef from, TextRef to) {
   const int error = MoveWithoutReplace(from.Bytes(), to.Bytes(), routes_);
