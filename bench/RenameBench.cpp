@@ -19,11 +19,12 @@ namespace batch::bench {
 namespace {
 
 // The pace runs as in the program; the platform's part of a report,
-// painting and the task bar, is left out.
+// the task bar and the window's loop, is left out.
 class UnshownProgress final : public DropProgress {
  public:
   void Update(std::int64_t, std::int64_t) override { ++updates; }
   void Clear() override {}
+  void KeepAnswering() override {}
   std::int64_t updates = 0;
 };
 

@@ -40,6 +40,7 @@ class BenchStateFolder {
   ~BenchStateFolder() {
     PosixUndoFolder folder(path_);
     for (const auto& record : folder.List()) unlink((path_ + "/" + record.name).c_str());
+    unlink((path_ + "/records.lock").c_str());
     rmdir(path_.c_str());
   }
   const std::string& Path() const { return path_; }
@@ -74,11 +75,11 @@ void DropAndUndo(benchmark::State& state, Timed timed, Kept kept) {
     if (record == nullptr) {
       folder.PutBack();
     } else {
-      UndoLastBatch(*history.Next(), {files, notice, kPosixPaths});
+      UndoLastBatch(*history.Take().record, {files, notice, kPosixPaths});
       history.Done();
     }
     if (timed == Timed::Drop) state.ResumeTiming();
-    if (!renamed || (record != nullptr && notice.Texts().back() != kUndoDone)) {
+    if (!renamed || (record != nullptr && !notice.Texts().back().starts_with(kUndoDone))) {
       folder.PutBack();
       state.SkipWithError("not every file was renamed and put back");
       return;

@@ -5,7 +5,8 @@
 // undo record in the state folder and, where that cannot be written, on the
 // heap; the drop with its record on disk is then taken back with Ctrl+Z,
 // timed from the key to its box; then a bare MoveFileA loop renames the very
-// same files. Prints one line per run and the ratios of the medians. Run
+// same files. Beside each drop: how long after the button's release the drag
+// source's DoDragDrop returned. Prints one line per run and the ratios of the medians. Run
 // through scripts/wine-drop-bench.sh.
 // Usage: wine_drop_bench.exe RESULTS-FILE [FILES...]   (default 5000 20000)
 
@@ -75,6 +76,7 @@ double TimeToBox(const RunningTool& tool, Clock::time_point start) {
 
 struct Timed {
   double drop = -1, undo = -1;  // undo: -1 when not asked for
+  double sourceAnswered = -1;   // from the release to DoDragDrop's return
 };
 
 // From the start of the drag to the tool's box; then, when asked, from
@@ -84,14 +86,15 @@ Timed TimeDrop(const BenchFiles& files, const std::string& stateFolder, bool und
   tool.TypeIntoEditBox("png");
   const POINT over = tool.ClientPoint(340, 40);
   const Clock::time_point start = Clock::now();
+  Timed timed;
   std::thread source([&] {
     OleInitialize(nullptr);
     IDataObject* data = testing::NewFileListData(files.from);
-    testing::DragAndDrop(data, over, DROPEFFECT_COPY, false, false);
+    const testing::DragOutcome outcome = testing::DragAndDrop(data, over, DROPEFFECT_COPY, false, false);
+    timed.sourceAnswered = std::chrono::duration<double>(outcome.answeredAfterRelease).count();
     data->Release();
     OleUninitialize();
   });
-  Timed timed;
   timed.drop = TimeToBox(tool, start);
   source.join();
   if (undo && timed.drop >= 0) {
@@ -120,11 +123,12 @@ bool Measure(int count, std::FILE* out) {
   TempFolder state;
   state.MakeFolder("records");
   state.MakeFile("unwritable");  // no folder can be made in it: records stay on the heap
-  std::vector<double> drops, heapDrops, undos, loops;
+  std::vector<double> drops, heapDrops, undos, loops, answers;
   for (int run = 0; run < kRuns; ++run) {
     const Timed onDisk = TimeDrop(files, state.Path("records"), true);
     drops.push_back(onDisk.drop);
     undos.push_back(onDisk.undo);
+    answers.push_back(onDisk.sourceAnswered);
     if (onDisk.drop < 0 || onDisk.undo < 0 || !files.AllPutBack()) {
       std::fprintf(out, "%d files: the drop or its undo did not rename them all\n", count);
       return false;
@@ -139,14 +143,17 @@ bool Measure(int count, std::FILE* out) {
       std::fprintf(out, "%d files: the MoveFileA loop did not rename them all\n", count);
       return false;
     }
-    std::fprintf(out, "%d files, run %d: drop %.2f s (record on the heap %.2f s), undo %.2f s, MoveFileA loop %.2f s\n",
-                 count, run + 1, drops.back(), heapDrops.back(), undos.back(), loops.back());
+    std::fprintf(out,
+                 "%d files, run %d: drop %.2f s (source answered %.2f s after the release; record on the heap "
+                 "%.2f s), undo %.2f s, MoveFileA loop %.2f s\n",
+                 count, run + 1, drops.back(), answers.back(), heapDrops.back(), undos.back(), loops.back());
     std::fflush(out);
   }
   std::fprintf(out,
-               "%d files: drop %.2f s, with its record on the heap %.2f s, undo %.2f s, MoveFileA loop %.2f s "
-               "(medians of %d); drop/loop %.2f, record on disk/heap %.2f, undo/drop %.2f\n",
-               count, Median(drops), Median(heapDrops), Median(undos), Median(loops), kRuns,
+               "%d files: drop %.2f s, source answered %.2f s after the release, with its record on the heap "
+               "%.2f s, undo %.2f s, MoveFileA loop %.2f s (medians of %d); drop/loop %.2f, record on disk/heap "
+               "%.2f, undo/drop %.2f\n",
+               count, Median(drops), Median(answers), Median(heapDrops), Median(undos), Median(loops), kRuns,
                Median(drops) / Median(loops), Median(drops) / Median(heapDrops), Median(undos) / Median(drops));
   return true;
 }

@@ -34,6 +34,11 @@ CompletionMessage CompletionText(const FailureList& failures, const char* done, 
   std::snprintf(line, sizeof line, "%s\r\n其中 %d 个%s。\r\n", done, static_cast<int>(failures.Count()),
                 notDone);
   CompletionMessage text(line);
+  AppendFailures(text, failures);
+  return text;
+}
+
+void AppendFailures(CompletionMessage& text, const FailureList& failures) {
   for (const Failure& failure : failures.Listed()) {
     text.Append("\r\n", TextCoding::Own);
     text.Append(failure.path.text.View(), failure.path.coding);
@@ -41,10 +46,10 @@ CompletionMessage CompletionText(const FailureList& failures, const char* done, 
     text.Append(failure.reason.text.View(), failure.reason.coding);
   }
   if (const std::int32_t unlisted = failures.Count() - FailureList::kListed; unlisted > 0) {
+    char line[96];
     std::snprintf(line, sizeof line, "\r\n……另有 %d 个未列出。", static_cast<int>(unlisted));
     text.Append(line, TextCoding::Own);
   }
-  return text;
 }
 
 }  // namespace batch

@@ -69,4 +69,8 @@ class CompletionMessage {
 CompletionMessage CompletionText(const FailureList& failures, const char* done = kRenameDone,
                                  const char* notDone = kNotRenamed);
 
+// Appends "\r\n<path>：<reason>" for each listed failure, and
+// "\r\n……另有 M 个未列出。" for the rest, if any.
+void AppendFailures(CompletionMessage& text, const FailureList& failures);
+
 }  // namespace batch

@@ -3,7 +3,8 @@
 // When a drop reports its progress: by time, not by count, so that a slow
 // disk or a network share gets the same live window as a fast disk. Nothing
 // in the first half second, which most drops never outlast; then at most
-// ten reports a second.
+// ten reports a second. The window's thread is kept answering from the
+// batch's start, twenty times a second: a drag source may be waiting on it.
 
 #include <chrono>
 #include <cstdint>
@@ -19,8 +20,9 @@ class ProgressPace {
   using Now = std::function<Clock::time_point()>;
   static constexpr Clock::duration kQuietStart = std::chrono::milliseconds(500);
   static constexpr Clock::duration kBetweenReports = std::chrono::milliseconds(100);
+  static constexpr Clock::duration kBetweenAnswers = std::chrono::milliseconds(50);
 
-  // The drop starts now.
+  // The drop starts now: the window is answered at once.
   explicit ProgressPace(DropProgress& progress, Now now = &Clock::now);
 
   // `done` of `total` handled; passed on when a report is due.
@@ -31,7 +33,8 @@ class ProgressPace {
  private:
   DropProgress& progress_;
   const Now now_;
-  Clock::time_point due_;
+  Clock::time_point answerDue_;
+  Clock::time_point reportDue_;
   bool shown_ = false;
 };
 

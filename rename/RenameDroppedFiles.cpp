@@ -165,9 +165,9 @@ void RenameDroppedFiles(TextRef received, const RenameBatch& batch, const Rename
   if (batch.pace != nullptr) batch.pace->Finished();
   if (stopAsked()) return;  // the program is ending: nobody is left to read it
   CompletionMessage text = CompletionText(failures);
-  if (batch.noteRecordInMemory && batch.record != nullptr && batch.record->Count() > 0 && batch.record->InMemory()) {
+  if (batch.recordMeantForDisk && batch.record != nullptr && batch.record->Count() > 0 && batch.record->InMemory()) {
     text.Append("\r\n", TextCoding::Own);
-    text.Append(kUndoUntilClose, TextCoding::Own);
+    text.Append(batch.record->PartlyOnDisk() ? kUndoPartlyUntilClose : kUndoUntilClose, TextCoding::Own);
   }
   ports.notice.Show(text, kCompletionCaption);
 }

@@ -23,6 +23,8 @@ class CompletionNotice {
   virtual ~CompletionNotice() = default;
   // The caption is the tool's own words.
   virtual void Show(const CompletionMessage& text, TextRef caption) = 0;
+  // The same box with 是 and 否, Return answering 是 and Esc 否: true for 是.
+  virtual bool Ask(const CompletionMessage& question, TextRef caption) = 0;
 };
 
 // What the renaming and its undo work through, the same for every batch:
@@ -40,13 +42,15 @@ struct RenameBatch {
   TextRef suffix;                // as typed, read once as the batch starts
   ProgressPace* pace = nullptr;  // none: no progress shown
   UndoRecord* record = nullptr;  // none: the batch is not remembered
-  // The box says kUndoUntilClose when the batch renamed something and its
-  // record lives only on the heap.
-  bool noteRecordInMemory = false;
+  // The record was meant for the disk: when the batch renamed something and
+  // its record is not whole on disk, the box says so (kUndoUntilClose,
+  // kUndoPartlyUntilClose).
+  bool recordMeantForDisk = false;
 };
 
-// Said once where the records cannot be written to disk.
 inline constexpr const char* kUndoUntilClose = "撤销记录无法写入磁盘：本次改名只能在关闭窗口前撤销。";
+inline constexpr const char* kUndoPartlyUntilClose =
+    "磁盘已满，撤销记录只写入了一部分：其余的改名只能在关闭窗口前撤销。";
 
 // Told of every move RenameOne tries, before it is made, and when it was
 // not made: a record written before each move holds it should the process

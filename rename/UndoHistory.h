@@ -5,9 +5,13 @@
 // Each batch that renamed something is kept, newest last. A window takes back
 // its own batches first, newest first; when none of its own are left, those
 // of windows that have ended, newest first, so that a batch outlives the
-// window that made it. Records live in the folder where it can be written,
-// and otherwise on the heap until the window closes. Only the newest
-// kBatchesKept batches are kept, at most kBytesKept of records all together:
+// window that made it. Which batch is next is asked afresh at each undo, and
+// looking claims nothing: an ended window's record is held only while it is
+// being taken back. Records are ordered by a number that the folder gives
+// out and that only grows, whatever the clock says. Records live in the
+// folder where it can be written, and otherwise on the heap until the
+// window closes. Only the newest kBatchesKept batches are kept, at most
+// kBytesKept of records all together: once a batch has renamed something,
 // the oldest go first, except those that a running window still holds.
 
 #include <cstddef>
@@ -18,6 +22,7 @@
 
 #include "rename/UndoFolder.h"
 #include "rename/UndoRecord.h"
+#include "text/PathRule.h"
 
 namespace batch {
 
@@ -26,22 +31,33 @@ class UndoHistory {
   static constexpr std::size_t kBatchesKept = 20;
   static constexpr std::uint64_t kBytesKept = 200ull << 20;
 
-  // `folder`: none, the records stay on the heap.
-  explicit UndoHistory(UndoFolder* folder = nullptr) : folder_(folder) {}
+  // `folder`: none, the records stay on the heap. `paths` tells the folder
+  // of a batch's paths.
+  explicit UndoHistory(UndoFolder* folder = nullptr, PathRule paths = kPosixPaths)
+      : folder_(folder), paths_(paths) {}
 
   // The record for a new batch, which the batch begins: in the folder where
-  // it can be made, else on the heap. Older records beyond the bound go.
+  // it can be made, else on the heap.
   UndoRecord& Begin();
-  // The batch begun is over: kept when it renamed something.
+  // The batch begun is over: kept when it renamed something, and then the
+  // oldest records beyond the bound go.
   void Finish();
-  // True while no batch kept only on the heap has been kept yet, though the
-  // records were meant for the folder: such a batch should say so, once.
-  bool MemoryNoteDue() const { return folder_ != nullptr && !memoryNoteShown_; }
+  // True when the records are meant for the folder, so that a batch not
+  // whole there should say so.
+  bool RecordsMeantForDisk() const { return folder_ != nullptr; }
 
-  // The batch that the next undo takes back, held by this window from now
-  // on; null when none is left.
-  UndoRecord* Next();
-  // The batch from Next has been taken back as far as it went.
+  // What the next undo would take back, claiming nothing; none when nothing
+  // is left.
+  std::optional<BatchSummary> Look();
+  // The batch that the undo takes back now, held by this window until Done;
+  // null when none is left.
+  struct Taken {
+    UndoRecord* record = nullptr;
+    bool own = false;  // this window's own batch
+  };
+  Taken Take();
+  // The batch from Take has been taken back as far as it went, or not at
+  // all: a spent record goes, and an ended window's is let go.
   void Done();
 
  private:
@@ -50,14 +66,13 @@ class UndoHistory {
     std::string name;  // in the folder; empty on the heap
   };
 
-  void MakeRoom();
-  std::string NewName();
+  void KeepBound();
+  std::string NewName(UndoFolder::Lock& lock);
 
   UndoFolder* folder_;
-  std::vector<Own> own_;                // oldest first
-  std::optional<UndoRecord> claimed_;   // an ended window's batch, being taken back
-  std::uint64_t lastStamp_ = 0;
-  bool memoryNoteShown_ = false;
+  PathRule paths_;
+  std::vector<Own> own_;               // oldest first
+  std::optional<UndoRecord> claimed_;  // an ended window's batch, being taken back
 };
 
 }  // namespace batch

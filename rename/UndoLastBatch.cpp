@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "rename/UndoLastBatch.h"
 
-#include "rename/CompletionText.h"
+#include <algorithm>
+#include <vector>
+
+#include "rename/UndoText.h"
 
 namespace batch {
 namespace {
@@ -11,6 +14,15 @@ struct Refusal {
   MoveResult move = {};          // otherwise what the move made of it
 };
 
+// True when the folder that holds `path` can be seen now: where it cannot,
+// a missing name says nothing of the entry (a disk unplugged, a share gone).
+bool FolderReachable(TextRef path, FileSystem& files, PathRule paths) {
+  const std::int32_t separator = LastSeparator(path, paths);  // from 1; 0: none
+  if (separator <= 0) return true;
+  const Text folder = Text::FromBytes(path.View().substr(0, static_cast<std::size_t>(std::max(separator - 1, 1))));
+  return files.FileExists(folder);
+}
+
 // Moves one entry back from its new name to its old one, never over another
 // entry, and only while the new name still holds the entry recorded.
 // An entry already at its old name is left alone without a word: the batch
@@ -19,7 +31,11 @@ Refusal MoveBack(const UndoRecord::Entry& entry, FileSystem& files, PathRule pat
   const std::optional<EntryIdentity> now = files.Identity(entry.newName);
   if (!now) {
     const bool backAlready = entry.identity && files.Identity(entry.oldName) == entry.identity;
-    return {backAlready ? nullptr : kNewNameGone, {MoveStatus::Moved, {}}};
+    if (backAlready) return {nullptr, {MoveStatus::Moved, {}}};
+    if (!FolderReachable(entry.newName, files, paths)) {
+      return {nullptr, {MoveStatus::Failed, {Text::FromBytes(kFolderOutOfReach), TextCoding::Own}}};
+    }
+    return {kNewNameGone};
   }
   if (now != entry.identity) return {kNewNameHoldsAnother};
   // Back from a change of letter case alone, the old name is the entry itself.
@@ -38,7 +54,8 @@ Refusal MoveBack(const UndoRecord::Entry& entry, FileSystem& files, PathRule pat
 }  // namespace
 
 void UndoLastBatch(UndoRecord& record, const RenamePorts& ports, ProgressPace* pace) {
-  FailureList left;
+  UndoOutcome outcome;
+  std::vector<std::int64_t> kept;  // newest first: a refused move keeps its entry
   auto stopAsked = [&] { return ports.stop != nullptr && ports.stop->Requested(); };
   const std::int64_t total = record.Count();
   std::int64_t i = total - 1;
@@ -46,18 +63,30 @@ void UndoLastBatch(UndoRecord& record, const RenamePorts& ports, ProgressPace* p
     const UndoRecord::Entry entry = record.At(i);
     const Refusal refusal = MoveBack(entry, ports.files, ports.paths);
     if (refusal.reason != nullptr) {
-      left.Add({entry.newName, TextCoding::System}, {refusal.reason, TextCoding::Own});
+      outcome.dropped.Add({entry.newName, TextCoding::System}, {refusal.reason, TextCoding::Own});
     } else if (refusal.move.status == MoveStatus::Failed) {
-      left.Add({entry.newName, TextCoding::System}, refusal.move.reason);
+      outcome.kept.Add({entry.newName, TextCoding::System}, refusal.move.reason);
+      kept.push_back(i);
+    } else {
+      ++outcome.back;
     }
     if (pace != nullptr) pace->Reached(total - i, total);
   }
-  // Those not reached stay recorded: a later undo takes them back.
-  record.KeepFirst(i + 1);
+  // Those not reached stay recorded too: a later undo takes them back.
+  for (std::int64_t unreached = i; unreached >= 0; --unreached) kept.push_back(unreached);
+  std::reverse(kept.begin(), kept.end());
+  record.KeepOnly(kept);
 
   if (pace != nullptr) pace->Finished();
   if (stopAsked()) return;  // the program is ending: nobody is left to read it
-  ports.notice.Show(CompletionText(left, kUndoDone, kNotUndone), kCompletionCaption);
+  outcome.retryInVain = outcome.back == 0 && outcome.kept.Count() > 0 && record.LeftForLater();
+  record.SetLeftForLater(outcome.kept.Count() > 0);
+  const CompletionMessage text = UndoCompletionText(outcome);
+  if (!outcome.retryInVain) {
+    ports.notice.Show(text, kCompletionCaption);
+  } else if (ports.notice.Ask(text, kCompletionCaption)) {
+    record.Clear();  // given up: the older batch is next
+  }
 }
 
 }  // namespace batch

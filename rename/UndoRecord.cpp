@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -13,7 +14,7 @@ namespace batch {
 namespace {
 
 constexpr char kMagic[8] = {'B', 'S', 'U', 'N', 'D', 'O', '1', '\n'};
-constexpr std::size_t kCountAt = 8, kSuffixLengthAt = 16, kSuffixAt = 64;
+constexpr std::size_t kCountAt = 8, kSuffixLengthAt = 16, kMadeAt = 24, kLeftAt = 32, kSuffixAt = 64;
 constexpr std::size_t kEntryHead = 32;  // lengths and identity, before the old name
 constexpr std::uint32_t kKeptBits = 24;
 constexpr std::uint32_t kMostKept = (1u << kKeptBits) - 1, kMostDots = 0xFF;
@@ -52,28 +53,45 @@ std::optional<EntryIdentity> LoadIdentity(const char* at) {
   return id;
 }
 
-}  // namespace
+// The header, which tells a record's own bytes from others and what the
+// user is told of it; the entries follow it.
+void WriteHeader(char* data, std::string_view suffix, std::uint64_t madeAt) {
+  std::memcpy(data, kMagic, sizeof kMagic);
+  Store(data + kSuffixLengthAt, static_cast<std::uint32_t>(suffix.size()));
+  Store(data + kMadeAt, madeAt);
+  std::memcpy(data + kSuffixAt, suffix.data(), suffix.size());
+}
 
-UndoRecord::UndoRecord() : UndoRecord(std::make_unique<MemorySpace>()) {}
-
-UndoRecord::UndoRecord(std::unique_ptr<RecordSpace> space) : space_(std::move(space)) {}
-
-std::optional<UndoRecord> UndoRecord::Read(std::unique_ptr<RecordSpace>& space) {
-  const std::size_t size = space->Size();
-  const char* data = space->Data();
+// The suffix of a header, if the bytes begin with one.
+std::optional<std::string_view> SuffixInHeader(const char* data, std::size_t size) {
   if (size < kSuffixAt || std::memcmp(data, kMagic, sizeof kMagic) != 0) return std::nullopt;
   const auto suffixBytes = Load<std::uint32_t>(data + kSuffixLengthAt);
   if (suffixBytes > size - kSuffixAt || std::memchr(data + kSuffixAt, '\0', suffixBytes) != nullptr) {
     return std::nullopt;
   }
+  return std::string_view(data + kSuffixAt, suffixBytes);
+}
+
+}  // namespace
+
+UndoRecord::UndoRecord() : UndoRecord(std::make_unique<MemorySpace>()) {}
+
+UndoRecord::UndoRecord(std::unique_ptr<RecordSpace> space, std::uint64_t madeAt)
+    : space_(std::move(space)), madeAt_(madeAt) {}
+
+std::optional<UndoRecord> UndoRecord::Read(std::unique_ptr<RecordSpace>& space) {
+  const std::size_t size = space->Size();
+  const char* data = space->Data();
+  const std::optional<std::string_view> suffix = SuffixInHeader(data, size);
+  if (!suffix) return std::nullopt;
   const std::uint64_t count = CountIn(space->Data()).load(std::memory_order_acquire);
   UndoRecord record(std::move(space));
-  record.suffix_ = Text::FromBytes(std::string_view(data + kSuffixAt, suffixBytes));
+  record.suffix_ = Text::FromBytes(*suffix);
   record.begun_ = true;
   // Only whole entries are taken: a damaged one ends the record. One whose
   // new name would lead out of its folder was never written by a batch: the
   // whole record is refused.
-  std::size_t at = kSuffixAt + RoundUp8(suffixBytes);
+  std::size_t at = kSuffixAt + RoundUp8(suffix->size());
   std::string newName;
   for (std::uint64_t i = 0; i < count && at + kEntryHead <= size; ++i) {
     const auto nameBytes = Load<std::uint32_t>(data + at);
@@ -99,15 +117,11 @@ std::optional<UndoRecord> UndoRecord::Read(std::unique_ptr<RecordSpace>& space) 
 
 void UndoRecord::Begin(TextRef suffix) {
   suffix_ = CopyText(suffix);
-  const std::string_view bytes = suffix_.View();
   starts_.clear();
-  end_ = kSuffixAt + RoundUp8(bytes.size());
+  end_ = kSuffixAt + RoundUp8(suffix_.View().size());
   begun_ = true;
   if (!MakeRoom(end_)) return;
-  char* data = space_->Data();
-  std::memcpy(data, kMagic, sizeof kMagic);
-  Store(data + kSuffixLengthAt, static_cast<std::uint32_t>(bytes.size()));
-  std::memcpy(data + kSuffixAt, bytes.data(), bytes.size());
+  WriteHeader(space_->Data(), suffix_.View(), madeAt_);
   PublishCount();
 }
 
@@ -147,11 +161,69 @@ void UndoRecord::KeepFirst(std::int64_t count) {
   end_ = starts_[static_cast<std::size_t>(count)];
   starts_.resize(static_cast<std::size_t>(count));
   PublishCount();
+  MirrorToDisk();
+}
+
+// The entries kept move down over those dropped. Only entries already in
+// their place are counted while the others move, so a process ended
+// meanwhile leaves whole entries, at worst fewer of them.
+void UndoRecord::KeepOnly(const std::vector<std::int64_t>& indices) {
+  char* data = space_->Data();
+  std::vector<std::uint64_t> kept;
+  kept.reserve(indices.size());
+  std::size_t at = starts_.empty() ? end_ : starts_.front();
+  for (const std::int64_t index : indices) {
+    const auto i = static_cast<std::size_t>(index);
+    const std::size_t start = starts_[i], bytes = (i + 1 < starts_.size() ? starts_[i + 1] : end_) - start;
+    if (at != start) {
+      PublishCount(kept.size());
+      std::memmove(data + at, data + start, bytes);
+    }
+    kept.push_back(at);
+    at += bytes;
+  }
+  starts_ = std::move(kept);
+  end_ = at;
+  PublishCount();
+  MirrorToDisk();
 }
 
 void UndoRecord::Discard() {
   space_->Discard();
+  if (disk_ != nullptr) disk_->Discard();
+  disk_.reset();
   starts_.clear();
+}
+
+bool UndoRecord::LeftForLater() const {
+  return space_->Size() >= kSuffixAt && Load<std::uint32_t>(space_->Data() + kLeftAt) != 0;
+}
+
+void UndoRecord::SetLeftForLater(bool left) {
+  if (space_->Size() < kSuffixAt) return;
+  Store(space_->Data() + kLeftAt, static_cast<std::uint32_t>(left));
+  MirrorToDisk();
+}
+
+BatchSummary UndoRecord::Summary(PathRule paths) const {
+  BatchSummary summary;
+  summary.count = Count();
+  if (space_->Size() >= kSuffixAt) summary.madeAt = Load<std::uint64_t>(space_->Data() + kMadeAt);
+  // The separators' positions count from 1, and 0 is none.
+  std::string_view folder;
+  for (std::size_t i = 0; i < starts_.size(); ++i) {
+    const char* oldName = space_->Data() + starts_[i] + kEntryHead;
+    const std::string_view here(oldName, static_cast<std::size_t>(std::max(LastSeparator(oldName, paths) - 1, 0)));
+    if (i == 0) {
+      folder = here;
+    } else if (here != folder) {
+      summary.severalFolders = true;
+      return summary;
+    }
+  }
+  const Text whole = Text::FromBytes(folder);
+  summary.folder = Text::FromBytes(folder.substr(static_cast<std::size_t>(LastSeparator(whole, paths))));
+  return summary;
 }
 
 UndoRecord::Entry UndoRecord::At(std::int64_t index) const {
@@ -173,23 +245,46 @@ std::int64_t UndoRecord::BytesHeld() const {
                                    suffix_.View().size());
 }
 
-void UndoRecord::PublishCount() {
-  if (space_->Size() >= kSuffixAt) CountIn(space_->Data()).store(starts_.size(), std::memory_order_release);
+void UndoRecord::PublishCount(std::size_t count) {
+  if (space_->Size() >= kSuffixAt) CountIn(space_->Data()).store(count, std::memory_order_release);
 }
 
-// Room up to `end`, growing by doubling. Where a file can grow no more (a
-// full disk), the record moves to the heap and the batch goes on.
+// Room up to `end`, growing by doubling, or by just what is asked where
+// doubling finds no room. Where a file can grow no more (a full disk), what
+// it holds stays there and the record goes on on the heap.
 bool UndoRecord::MakeRoom(std::size_t end) {
   if (end <= space_->Size()) return true;
   const std::size_t wanted = std::max({end, space_->Size() * 2, kFirstRoom});
-  if (space_->Grow(wanted)) return true;
+  if (space_->Grow(wanted) || space_->Grow(end)) return true;
   if (space_->InMemory()) return false;
+  MoveToHeap(wanted);
+  return true;
+}
+
+void UndoRecord::MoveToHeap(std::size_t wanted) {
   auto heap = std::make_unique<MemorySpace>();
   heap->Grow(wanted);
   std::memcpy(heap->Data(), space_->Data(), std::min(space_->Size(), end_));
-  space_->Discard();
+  if (starts_.empty() && space_->Size() < end_) {
+    space_->Discard();  // not even the header fitted
+  } else {
+    disk_ = std::move(space_);
+  }
   space_ = std::move(heap);
-  return true;
+}
+
+// What the heap holds, copied to the disk as far as it has room: the
+// header and the entries that fit whole.
+void UndoRecord::MirrorToDisk() {
+  if (disk_ == nullptr) return;
+  const std::size_t room = disk_->Size();
+  std::size_t whole = 0;
+  while (whole < starts_.size() && (whole + 1 < starts_.size() ? starts_[whole + 1] : end_) <= room) ++whole;
+  const char* from = space_->Data();
+  char* to = disk_->Data();
+  std::memcpy(to, from, kCountAt);
+  std::memcpy(to + kCountAt + 8, from + kCountAt + 8, std::min(room, end_) - kCountAt - 8);
+  CountIn(to).store(whole, std::memory_order_release);
 }
 
 }  // namespace batch

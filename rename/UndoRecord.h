@@ -11,8 +11,10 @@
 //
 // Layout, numbers little-endian as the machine stores them:
 //   header  "BSUNDO1\n", the entry count (8 bytes), the suffix's length (4),
-//           zeros up to byte 64, then the suffix, then zeros to a multiple
-//           of 8;
+//           4 zeros, when the batch was made (8: nanoseconds since 1970,
+//           0 where not known), whether an undo has left entries in it
+//           for a passing reason (4), zeros up to byte 64, then the
+//           suffix, then zeros to a multiple of 8;
 //   entry   the old name's length with its zero byte (4), how many of its
 //           bytes begin the new name (low 24 bits) and the dots after them
 //           before the suffix (high 8 bits) (4), the identity: volume, file,
@@ -28,9 +30,20 @@
 
 #include "rename/FileSystem.h"
 #include "rename/RecordSpace.h"
+#include "text/PathRule.h"
 #include "text/Text.h"
 
 namespace batch {
+
+// What the user is told of a batch before it is taken back.
+struct BatchSummary {
+  std::int64_t count = 0;
+  // The last part of the folder of its paths, as the paths are coded.
+  Text folder;
+  bool severalFolders = false;
+  std::uint64_t madeAt = 0;  // nanoseconds since 1970; 0: not known
+  bool own = false;          // made by this window
+};
 
 class UndoRecord {
  public:
@@ -44,8 +57,9 @@ class UndoRecord {
 
   // A record on the heap.
   UndoRecord();
-  // A record in the space given.
-  explicit UndoRecord(std::unique_ptr<RecordSpace> space);
+  // A record in the space given, of a batch made at `madeAt` (see
+  // BatchSummary).
+  explicit UndoRecord(std::unique_ptr<RecordSpace> space, std::uint64_t madeAt = 0);
   // The record that a space holds, as far as it is whole, which takes the
   // space over; none when the space holds no record, and the space is then
   // left with the caller.
@@ -63,6 +77,8 @@ class UndoRecord {
   void Finish();
   // Keeps only the first `count` renames.
   void KeepFirst(std::int64_t count);
+  // Keeps only the renames at these indices, ascending, in their order.
+  void KeepOnly(const std::vector<std::int64_t>& indices);
   // Forgets the batch's renames; its suffix stays.
   void Clear() { KeepFirst(0); }
   // The record is spent: its file, if any, goes.
@@ -74,17 +90,32 @@ class UndoRecord {
   Entry At(std::int64_t index) const;
   // Bytes held for the batch, spare room included.
   std::int64_t BytesHeld() const;
-  // True when the record ends with this process.
+  // True when the record, or all but what was written before the disk
+  // filled, ends with this process.
   bool InMemory() const { return space_->InMemory(); }
+  // True when the disk holds the record's first entries, and the heap the
+  // rest.
+  bool PartlyOnDisk() const { return disk_ != nullptr; }
+  // True once an undo has left entries in the record that may go back later.
+  bool LeftForLater() const;
+  void SetLeftForLater(bool left);
+  // Count, folder and time; `paths` tells the folder.
+  BatchSummary Summary(PathRule paths) const;
 
  private:
-  void PublishCount();
+  void PublishCount(std::size_t count);
+  void PublishCount() { PublishCount(starts_.size()); }
   bool MakeRoom(std::size_t end);
+  void MoveToHeap(std::size_t wanted);
+  void MirrorToDisk();
 
   std::unique_ptr<RecordSpace> space_;
+  // Where the record's first entries stay once the disk is full.
+  std::unique_ptr<RecordSpace> disk_;
   std::vector<std::uint64_t> starts_;  // where each entry begins
   std::size_t end_ = 0;                // where the next entry goes
   Text suffix_;
+  std::uint64_t madeAt_;
   bool begun_ = false;
 };
 

@@ -31,7 +31,7 @@ test_packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64 wine wine64 fonts-wine
-  xvfb xauth xdotool x11-utils imagemagick libxcb1-dev pcmanfm xclip
+  xvfb xauth xdotool x11-utils imagemagick libxcb1-dev pcmanfm xclip faketime
   dbus at-spi2-core python3-pyatspi openbox xfwm4 qt6ct gdb
   weston qt6-wayland wl-clipboard
   locales libc-l10n

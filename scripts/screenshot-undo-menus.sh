@@ -55,10 +55,10 @@ BOX_SHOWN=box_shown BOX_GONE=box_gone drop_one q.txt
 xdotool mousemove $((X + 200)) $((Y + 80)) click 3
 wait_until 10 qt_menu_shown || fail "no context menu of the window"
 import -window root "$files/shot.png"
-convert "$files/shot.png" -crop 460x200+$((X - 20))+$((Y - 20)) +repage docs/linux-undo-menu.png
+convert "$files/shot.png" -crop 760x200+$((X - 20))+$((Y - 20)) +repage docs/linux-undo-menu.png
 xdotool key Escape
 xdotool mousemove $((X + 150)) $((Y + 28)) click 3
 wait_until 10 qt_menu_shown || fail "no context menu of the suffix box"
 import -window root "$files/shot.png"
-convert "$files/shot.png" -crop 460x380+$((X - 20))+$((Y - 20)) +repage docs/linux-undo-box-menu.png
+convert "$files/shot.png" -crop 760x300+$((X - 20))+$((Y - 20)) +repage docs/linux-undo-box-menu.png
 xdotool key Escape

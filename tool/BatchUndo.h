@@ -12,24 +12,25 @@
 
 #include "rename/UndoHistory.h"
 #include "shell/window/Component.h"
+#include "text/PathRule.h"
 #include "text/Text.h"
 
 namespace batch {
 
 class BatchUndo {
  public:
-  // `folder`: none, the batches are kept on the heap.
-  explicit BatchUndo(UndoFolder* folder = nullptr) : history_(folder) {}
+  // `folder`: none, the batches are kept on the heap. `paths` tells the
+  // folder of a batch's paths.
+  explicit BatchUndo(UndoFolder* folder = nullptr, PathRule paths = kPosixPaths) : history_(folder, paths) {}
 
   UndoHistory& History() { return history_; }
   // The box holds this text as a batch or an undo ends; the window starts
   // with it too.
   void BoxSettled(TextRef boxText) { settled_ = CopyText(boxText); }
   // `boxText`: what the suffix box holds now; `busy`: a drop or an undo is
-  // queued or running.
-  CommandState State(TextRef boxText, bool busy) {
-    return {.enabled = !busy && history_.Next() != nullptr, .claimsKey = boxText.View() == settled_.View()};
-  }
+  // queued or running. The menu item names the batch it would take back;
+  // looking claims nothing.
+  CommandState State(TextRef boxText, bool busy);
 
  private:
   UndoHistory history_;

@@ -57,4 +57,8 @@ void HintLineProgress::Clear() {
   if (platform_ != nullptr) platform_->Clear();
 }
 
+void HintLineProgress::KeepAnswering() {
+  if (platform_ != nullptr) platform_->KeepAnswering();
+}
+
 }  // namespace batch

@@ -62,6 +62,7 @@ class HintLineProgress final : public DropProgress {
 
   void Update(std::int64_t done, std::int64_t total) override;
   void Clear() override;
+  void KeepAnswering() override;
 
  private:
   HintLine& line_;

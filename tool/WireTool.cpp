@@ -9,6 +9,7 @@
 #include "tool/HintLine.h"
 #include "tool/MainWindow.h"
 #include "tool/StartPaths.h"
+#include "tool/UndoTexts.h"
 
 namespace batch {
 namespace {
@@ -58,12 +59,19 @@ void RegisterUndo(ProcessShell& shell, const PlatformParts& parts, const std::sh
       },
       .run = [&shell, &parts, hint, undo] {
         shell.DeliverLater(kDropTargetId, [&shell, &parts, hint, undo] {
-          UndoRecord* batch = undo->History().Next();
-          if (batch == nullptr) return;
-          PacedWork work(shell, parts, *hint, WorkKind::Undo);
-          UndoLastBatch(*batch, parts.rename, work.Pace());
-          undo->History().Done();
-          SettleSuffixBox(shell, *undo);
+          // Chosen now, not when the key or the menu was looked at: another
+          // window may have ended or taken a batch back since.
+          UndoHistory& history = undo->History();
+          const UndoHistory::Taken batch = history.Take();
+          if (batch.record == nullptr) return;
+          // Another window's batch may be old and anywhere: the user says yes first.
+          if (batch.own || parts.rename.notice.Ask(UndoQuestion(batch.record->Summary(parts.rename.paths)),
+                                                   kCompletionCaption)) {
+            PacedWork work(shell, parts, *hint, WorkKind::Undo);
+            UndoLastBatch(*batch.record, parts.rename, work.Pace());
+            SettleSuffixBox(shell, *undo);
+          }
+          history.Done();
         });
       },
   });
@@ -89,7 +97,7 @@ void WireTool(ProcessShell& shell, const PlatformParts& parts) {
   // The line lives as long as the handlers and commands that hold it.
   const auto hint = std::make_shared<HintLine>(shell);
   const std::function<void()> takeStart = WireStartPaths(shell, hint, parts.start);
-  const auto undo = std::make_shared<BatchUndo>(parts.undoFolder);
+  const auto undo = std::make_shared<BatchUndo>(parts.undoFolder, parts.rename.paths);
   shell.RegisterHandler(kAttachDropTargetHandler,
                         [&shell, takeStart, undo](TextRef, std::span<const LeftOutItem>) {
     AttachDropTarget(shell);
@@ -103,8 +111,8 @@ void WireTool(ProcessShell& shell, const PlatformParts& parts) {
     const Text suffix = shell.ComponentText(kMainWindowId, kSuffixBoxId);
     PacedWork work(shell, parts, *hint, WorkKind::Rename);
     UndoHistory& history = undo->History();
-    const bool noteInMemory = history.MemoryNoteDue();
-    RenameDroppedFiles(list, {suffix, work.Pace(), &history.Begin(), noteInMemory}, parts.rename, leftOut);
+    RenameDroppedFiles(list, {suffix, work.Pace(), &history.Begin(), history.RecordsMeantForDisk()}, parts.rename,
+                       leftOut);
     history.Finish();
     SettleSuffixBox(shell, *undo);
   });

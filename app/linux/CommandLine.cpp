@@ -35,7 +35,11 @@ constexpr Texts kEnglish{
     "Enter; closing the window renames nothing. With --suffix=SUFFIX they get\n"
     "that suffix as soon as the window shows, and Ctrl+Z takes them back.\n"
     "Relative paths start from the current folder; after -- every argument\n"
-    "is a path. See batch-suffix(1).\n",
+    "is a path.\n"
+    "So that Ctrl+Z can take them back, even after a crash, the renames of\n"
+    "the 20 newest batches are recorded in $XDG_STATE_HOME/batch-suffix\n"
+    "(~/.local/state/batch-suffix); deleting that folder forgets them.\n"
+    "See batch-suffix(1).\n",
     "batch-suffix: unknown option '%s' (see batch-suffix --help)\n",
     "batch-suffix: cannot open the window: ",
     "no display could be reached (is DISPLAY or WAYLAND_DISPLAY set?)",
@@ -51,7 +55,9 @@ constexpr Texts kChinese{
     "它们就改为这个后缀（框为空时，a.txt 改为 a.）。\n"
     "这里给出的路径在窗口中等待：输入后缀后按回车键即改名；关闭窗口则什么也不改。\n"
     "给出 --suffix=后缀 时，窗口一出现就改为这个后缀，按 Ctrl+Z 可以撤销。\n"
-    "相对路径从当前文件夹算起；-- 之后的每个参数都是路径。详见 batch-suffix(1)。\n",
+    "相对路径从当前文件夹算起；-- 之后的每个参数都是路径。\n"
+    "为了能用 Ctrl+Z 撤销（程序出错后也能），最近 20 次改名记录在 $XDG_STATE_HOME/batch-suffix\n"
+    "（~/.local/state/batch-suffix）里；删除这个文件夹即清除全部记录。详见 batch-suffix(1)。\n",
     "batch-suffix：未知选项“%s”（参见 batch-suffix --help）\n",
     "batch-suffix：无法打开窗口：",
     "连接不到显示服务器（是否设置了 DISPLAY 或 WAYLAND_DISPLAY？）",

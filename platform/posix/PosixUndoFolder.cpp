@@ -11,6 +11,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <ctime>
 #include <string_view>
@@ -20,10 +21,11 @@
 namespace batch {
 namespace {
 
-// One record file, mapped shared and locked for as long as it is held.
+// One record file, mapped shared and locked for as long as it is held; or,
+// looked at, mapped private: a copy of its own, which holds nothing.
 class MappedFile final : public RecordSpace {
  public:
-  MappedFile(int fd, std::string path) : fd_(fd), path_(std::move(path)) {}
+  MappedFile(int fd, std::string path, bool shared = true) : fd_(fd), path_(std::move(path)), shared_(shared) {}
   ~MappedFile() override {
     Unmap();
     if (fd_ >= 0) close(fd_);  // the lock goes with it
@@ -52,14 +54,14 @@ class MappedFile final : public RecordSpace {
     if (Remap(used)) ftruncate(fd_, static_cast<off_t>(used));
   }
   void Discard() override {
-    unlink(path_.c_str());
+    if (shared_) unlink(path_.c_str());
     Unmap();
   }
-  bool InMemory() const override { return false; }
+  bool InMemory() const override { return !shared_; }
 
  private:
   bool Remap(std::size_t bytes) {
-    void* mapped = data_ == nullptr ? mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_SHARED, fd_, 0)
+    void* mapped = data_ == nullptr ? mmap(nullptr, bytes, PROT_READ | PROT_WRITE, shared_ ? MAP_SHARED : MAP_PRIVATE, fd_, 0)
                                     : mremap(data_, size_, bytes, MREMAP_MAYMOVE);
     if (mapped == MAP_FAILED) return false;
     data_ = mapped;
@@ -74,6 +76,7 @@ class MappedFile final : public RecordSpace {
 
   int fd_;
   std::string path_;
+  bool shared_;
   void* data_ = nullptr;
   std::size_t size_ = 0;
 };
@@ -82,10 +85,51 @@ bool EndsWith(std::string_view name, std::string_view end) {
   return name.size() > end.size() && name.substr(name.size() - end.size()) == end;
 }
 
-std::unique_ptr<RecordSpace> Held(int fd, const std::string& path) {
-  auto file = std::make_unique<MappedFile>(fd, path);
+std::unique_ptr<RecordSpace> Mapped(int fd, const std::string& path, bool shared = true) {
+  auto file = std::make_unique<MappedFile>(fd, path, shared);
   if (!file->MapAll()) return nullptr;
   return file;
+}
+
+// The folder's lock: a file of its own, locked while this lives, that holds
+// the last number given to a record.
+class FolderLockFile final : public UndoFolder::Lock {
+ public:
+  explicit FolderLockFile(int fd) : fd_(fd) {}
+  ~FolderLockFile() override { close(fd_); }
+  FolderLockFile(const FolderLockFile&) = delete;
+  FolderLockFile& operator=(const FolderLockFile&) = delete;
+
+  std::uint64_t LastNumber() override {
+    std::uint64_t number = 0;
+    return pread(fd_, &number, sizeof number, 0) == sizeof number ? number : 0;
+  }
+  void SetLastNumber(std::uint64_t number) override { pwrite(fd_, &number, sizeof number, 0); }
+
+ private:
+  int fd_;
+};
+
+// A record file opened for reading and writing, held by a running window
+// or not; kept only where it is a regular file of the user's own, not
+// deleted since it was listed.
+struct OpenedRecord {
+  int fd = -1;
+  bool held = false;
+};
+OpenedRecord OpenRecord(const std::string& path) {
+  const int fd = open(path.c_str(), O_RDWR | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0) return {};
+  struct stat st{};
+  if (fstat(fd, &st) != 0 || st.st_nlink == 0 || !S_ISREG(st.st_mode) || st.st_uid != geteuid()) {
+    close(fd);
+    return {};
+  }
+  if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    close(fd);
+    return {-1, true};
+  }
+  return {fd, false};
 }
 
 }  // namespace
@@ -126,23 +170,39 @@ std::unique_ptr<RecordSpace> PosixUndoFolder::Create(const std::string& name) {
     unlink(path.c_str());
     return nullptr;
   }
-  return Held(fd, path);
+  return Mapped(fd, path);
 }
 
-std::unique_ptr<RecordSpace> PosixUndoFolder::Claim(const std::string& name) {
-  if (path_.empty()) return nullptr;
-  const std::string path = path_ + "/" + name;
-  const int fd = open(path.c_str(), O_RDWR | O_NOFOLLOW | O_CLOEXEC);
+std::unique_ptr<UndoFolder::Lock> PosixUndoFolder::LockFolder() {
+  if (!MakeFolder()) return nullptr;
+  const int fd = open((path_ + "/records.lock").c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
   if (fd < 0) return nullptr;
-  struct stat st{};
-  // Held by a running window, deleted since it was listed, or not the
-  // user's own: not to be read.
-  if (flock(fd, LOCK_EX | LOCK_NB) != 0 || fstat(fd, &st) != 0 || st.st_nlink == 0 || !S_ISREG(st.st_mode) ||
-      st.st_uid != geteuid()) {
-    close(fd);
-    return nullptr;
+  while (flock(fd, LOCK_EX) != 0) {
+    if (errno != EINTR) {
+      close(fd);
+      return nullptr;
+    }
   }
-  return Held(fd, path);
+  return std::make_unique<FolderLockFile>(fd);
+}
+
+UndoFolder::Opened PosixUndoFolder::Claim(const std::string& name) {
+  if (path_.empty()) return {};
+  const std::string path = path_ + "/" + name;
+  const OpenedRecord record = OpenRecord(path);
+  if (record.fd < 0) return {nullptr, record.held};
+  return {Mapped(record.fd, path)};
+}
+
+// The lock is tried and let go at once, under the folder's lock, so that no
+// other window ever finds the record held by a look.
+UndoFolder::Opened PosixUndoFolder::Look(const std::string& name) {
+  if (path_.empty()) return {};
+  const std::string path = path_ + "/" + name;
+  const OpenedRecord record = OpenRecord(path);
+  if (record.fd < 0) return {nullptr, record.held};
+  flock(record.fd, LOCK_UN);
+  return {Mapped(record.fd, path, false)};
 }
 
 std::uint32_t PosixUndoFolder::ProcessNumber() { return static_cast<std::uint32_t>(getpid()); }

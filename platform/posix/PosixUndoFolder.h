@@ -19,9 +19,11 @@ class PosixUndoFolder final : public UndoFolder {
   // The folder is made, with its parents, when the first record is.
   explicit PosixUndoFolder(std::string path) : path_(std::move(path)) {}
 
+  std::unique_ptr<Lock> LockFolder() override;
   std::vector<Listed> List() override;
   std::unique_ptr<RecordSpace> Create(const std::string& name) override;
-  std::unique_ptr<RecordSpace> Claim(const std::string& name) override;
+  Opened Claim(const std::string& name) override;
+  Opened Look(const std::string& name) override;
   std::uint32_t ProcessNumber() override;
   std::uint64_t Now() override;
 

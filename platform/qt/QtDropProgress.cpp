@@ -8,14 +8,19 @@
 #include <QGuiApplication>
 #include <QVariantMap>
 
+#include "platform/qt/QtMainWindow.h"
+
 namespace batch {
 namespace {
 
-// Paints what needs painting and serves the session's liveness checks:
-// input stays queued for after the drop. A drag that arrives meanwhile
-// reaches the drop target, which turns it away while the drop is pending,
-// and a close waits in the window until the drop is done.
-void RepaintOnly() { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
+// Installed on the application while the loop is kept going from inside
+// a batch.
+class InputRefusal final : public QObject {
+ protected:
+  bool eventFilter(QObject* receiver, QEvent* event) override {
+    return QtMainWindow::RefusedWhileBusy(*receiver, *event);
+  }
+};
 
 }  // namespace
 
@@ -25,7 +30,19 @@ QtDropProgress::QtDropProgress(QString desktopEntry)
 
 void QtDropProgress::Update(std::int64_t done, std::int64_t total) {
   SendLauncherEntry(total > 0 ? static_cast<double>(done) / static_cast<double>(total) : 0.0, true);
-  RepaintOnly();
+}
+
+void QtDropProgress::KeepAnswering() {
+  // Every kind of event: Qt counts the frame's close (WM_DELETE_WINDOW) as
+  // user input, and one left queued would reach the window only once the
+  // batch's box blocks it, which drops it. A drag that arrives meanwhile
+  // reaches the drop target, which turns it away while the batch is
+  // pending; a close reaches the window, which holds it until the batch and
+  // its box are done.
+  InputRefusal refusal;
+  QCoreApplication::instance()->installEventFilter(&refusal);
+  QCoreApplication::processEvents(QEventLoop::AllEvents);
+  QCoreApplication::instance()->removeEventFilter(&refusal);
 }
 
 void QtDropProgress::Clear() { SendLauncherEntry(0.0, false); }

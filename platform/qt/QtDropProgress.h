@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// A long drop's progress on the Linux desktop. The windows keep painting,
-// and the launcher entry of the program's desktop file shows how far the
-// drop has got: KDE Plasma's task manager and the common docks read the
-// Unity launcher signal for it.
+// A long drop's progress on the Linux desktop. The launcher entry of the
+// program's desktop file shows how far the drop has got: KDE Plasma's task
+// manager and the common docks read the Unity launcher signal for it. The
+// event loop is kept going meanwhile: the windows paint, move and hear a
+// close, while input for them is refused (QtMainWindow::RefusedWhileBusy).
 
 #include <QString>
 
@@ -18,6 +19,7 @@ class QtDropProgress final : public DropProgress {
 
   void Update(std::int64_t done, std::int64_t total) override;
   void Clear() override;
+  void KeepAnswering() override;
 
  private:
   void SendLauncherEntry(double progress, bool visible) const;

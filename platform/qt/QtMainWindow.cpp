@@ -9,9 +9,11 @@
 #include <QLabel>
 #include <QScreen>
 
+#include "platform/qt/QtBlockedClose.h"
 #include "platform/qt/QtLook.h"
 #include "platform/qt/QtRefusedStates.h"
 #include "shell/window/AccessibleLabels.h"
+#include "shell/window/BusyInput.h"
 #include "shell/window/Keyboard.h"
 #include "shell/window/Placement.h"
 
@@ -67,6 +69,7 @@ QtMainWindow::QtMainWindow(const WindowDescription& description, WindowObserver&
   });
   setAutoFillBackground(true);
   installEventFilter(this);
+  HearClosesOfBlockedWindows();
   static const bool accessibleAsWindow = (QAccessible::installFactory(&AccessibleProgramWindow), true);
   Q_UNUSED(accessibleAsWindow);
 }
@@ -150,6 +153,32 @@ bool QtMainWindow::HandleKey(const QKeyEvent& event) {
   return outcome.taken;
 }
 
+bool QtMainWindow::RefusedWhileBusy(QObject& receiver, QEvent& event) {
+  auto* widget = qobject_cast<QWidget*>(&receiver);
+  auto* self = widget != nullptr ? dynamic_cast<QtMainWindow*>(widget->window()) : nullptr;
+  if (self == nullptr) return false;
+  switch (event.type()) {
+    case QEvent::KeyPress:
+      if (KeyOutcomeWhileBusy(self->description_, KeyPressOf(static_cast<const QKeyEvent&>(event))).close) {
+        self->close();
+      }
+      return true;
+    case QEvent::KeyRelease:
+    case QEvent::InputMethod:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel:
+    case QEvent::ContextMenu:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+      return true;
+    default:
+      return false;
+  }
+}
+
 void QtMainWindow::AddWindowCommands(QMenu& menu, QAction* typingUndo) {
   const char* label = observer_.CommandLabel(WindowCommand::UndoBatch);
   if (label == nullptr) return;
@@ -158,7 +187,10 @@ void QtMainWindow::AddWindowCommands(QMenu& menu, QAction* typingUndo) {
   // menu, carry it out.
   const CommandState state = observer_.StateOf(description_.Id(), WindowCommand::UndoBatch);
   const QString key = QStringLiteral("\tCtrl+Z");
-  QAction* undo = menu.addAction(QString::fromLocal8Bit(label) + (state.claimsKey ? key : QString()));
+  std::string named;
+  for (const CodedText& piece : state.label) named += piece.text.View();  // one coding on Linux
+  QAction* undo = menu.addAction(QString::fromLocal8Bit(state.label.empty() ? label : named.c_str()) +
+                                 (state.claimsKey ? key : QString()));
   undo->setEnabled(state.enabled);
   if (typingUndo != nullptr && state.claimsKey) typingUndo->setText(typingUndo->text().section(QLatin1Char('\t'), 0, 0));
   const ComponentId window = description_.Id();

@@ -41,6 +41,12 @@ class QtMainWindow final : public QWidget, public NativeWindow {
   // control's own undo of typing, `typingUndo`, if any.
   void AddWindowCommands(QMenu& menu, QAction* typingUndo = nullptr);
 
+  // An event sent while a batch runs on the window's thread and keeps the
+  // loop going from inside: true when it is input for a program window that
+  // the window refuses (typing, a click on a control), or a key that it
+  // carries out itself (a close).
+  static bool RefusedWhileBusy(QObject& receiver, QEvent& event);
+
  protected:
   void contextMenuEvent(QContextMenuEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "platform/qt/QtMessageBox.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QEventLoop>
 #include <QGridLayout>
@@ -59,15 +60,22 @@ void MakeRoomForCaption(QMessageBox& box) {
 
 }  // namespace
 
-void ShowMessageBox(QMessageBox::Icon icon, TextRef text, TextRef caption) {
+bool ShowMessageBox(QMessageBox::Icon icon, TextRef text, TextRef caption, bool asks) {
   // CR LF is the line break of the portable texts; Qt breaks lines at LF.
   const QString body = QString::fromLocal8Bit(text.Bytes()).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   // A dialog of the program's window: transient for it, so that the window
   // manager or compositor stands it over the window; its caption and a close
   // button, and nothing to minimise or maximise.
   const QPointer<QWidget> window = ShownProgramWindow();
-  QMessageBox box(icon, QString::fromLocal8Bit(caption.Bytes()), WithLineBreakChances(body), QMessageBox::Ok,
-                  window, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+  QMessageBox box(icon, QString::fromLocal8Bit(caption.Bytes()), WithLineBreakChances(body),
+                  asks ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, window,
+                  Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+  if (asks) {
+    box.button(QMessageBox::Yes)->setText(QString::fromLocal8Bit("是(&Y)"));
+    box.button(QMessageBox::No)->setText(QString::fromLocal8Bit("否(&N)"));
+    box.setDefaultButton(QMessageBox::Yes);
+    box.setEscapeButton(QMessageBox::No);
+  }
   MakeRoomForCaption(box);
   box.winId();
   new QtRefusedStates(box, [] { return Qt::WindowMinimized | Qt::WindowMaximized; });
@@ -82,6 +90,7 @@ void ShowMessageBox(QMessageBox::Icon icon, TextRef text, TextRef caption) {
   // the box, often the file manager the files came from: the window asks for
   // it back (where the desktop allows; see the README).
   if (window != nullptr && window->isVisible()) window->activateWindow();
+  return !asks || box.clickedButton() == box.button(QMessageBox::Yes);
 }
 
 }  // namespace batch

@@ -26,8 +26,13 @@ class MessageBoxNotice final : public CompletionNotice {
   // nullptr while there is none (the box then has no owner).
   explicit MessageBoxNotice(std::function<HWND()> window) : window_(std::move(window)) {}
   void Show(const CompletionMessage& text, TextRef caption) override;
+  // OK and Cancel named 是 and 否: the system's Yes and No buttons leave
+  // Esc without an answer.
+  bool Ask(const CompletionMessage& question, TextRef caption) override;
 
  private:
+  int ShowBox(const CompletionMessage& text, TextRef caption, UINT buttons);
+
   std::function<HWND()> window_;
 };
 

@@ -18,7 +18,9 @@ constexpr const char* kWindowsUsage =
     "用法：batch-suffix.exe [--suffix=后缀] [--] [路径...]\r\n\r\n"
     "给出的路径在窗口中等待：输入新后缀后按回车键即改名；关闭窗口则什么也不改。\r\n"
     "给出 --suffix=后缀 时，窗口一出现就改为这个后缀，按 Ctrl+Z 可以撤销。\r\n"
-    "相对路径从启动时的文件夹算起；-- 之后的每个参数都是路径。";
+    "相对路径从启动时的文件夹算起；-- 之后的每个参数都是路径。\r\n\r\n"
+    "为了能用 Ctrl+Z 撤销（程序出错后也能），最近 20 次改名记录在 %LOCALAPPDATA%\\batch-suffix 里；"
+    "删除这个文件夹即清除全部记录。";
 
 bool IsSeparator(wchar_t c) { return c == L'\\' || c == L'/'; }
 

@@ -1,19 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include "platform/win32/Win32DropProgress.h"
 
+#include "platform/win32/Win32MainWindow.h"
+
 namespace batch {
 namespace {
 
-// Paints every window of this thread that waits for it. Looking into the
-// queue also answers what other programs send, the system's liveness checks
-// among them; posted messages, input included, stay where they are.
-void PaintPendingWindows() {
-  MSG message;
-  // Bounded, in case a window never validates what it was asked to paint.
-  for (int paints = 0; paints < 64 && PeekMessageW(&message, nullptr, WM_PAINT, WM_PAINT, PM_REMOVE); ++paints) {
-    DispatchMessageW(&message);
-  }
-}
+// At most this many messages a turn, so that a window that keeps asking (a
+// paint never validated) cannot hold the batch up.
+constexpr int kMessagesPerTurn = 256;
 
 }  // namespace
 
@@ -35,7 +30,22 @@ void Win32DropProgress::Update(std::int64_t done, std::int64_t total) {
     taskBar->SetProgressState(window_, TBPF_NORMAL);
     taskBar->SetProgressValue(window_, static_cast<ULONGLONG>(done), static_cast<ULONGLONG>(total));
   }
-  PaintPendingWindows();
+}
+
+void Win32DropProgress::KeepAnswering() {
+  // Every kind of message, posted ones too: under Wine a drag source's
+  // DoDragDrop returns only once the target's thread has taken in what its
+  // Drop left behind, which a loop of paints alone never does.
+  MSG message;
+  for (int taken = 0; taken < kMessagesPerTurn && PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE); ++taken) {
+    if (message.message == WM_QUIT) {
+      PostQuitMessage(static_cast<int>(message.wParam));  // for the program's own loop
+      return;
+    }
+    if (Win32MainWindow::RefusedWhileBusy(message)) continue;
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
+  }
 }
 
 void Win32DropProgress::Clear() {

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// A long drop's progress on Windows. The program's windows keep painting and
-// keep answering the system's checks that they are alive, so that none is
-// marked "Not Responding"; the task-bar button shows how far the drop has
-// got. Nothing else is taken from the queue: input waits for the drop's end.
+// A long drop's progress on Windows: the task-bar button shows how far the
+// drop has got, and the thread's queue keeps being emptied meanwhile. A drag
+// source waits on it after its drop, other programs send to it, the system
+// checks that the window is alive, and the user moves or closes the window:
+// all of that is answered. Input for the window is refused instead
+// (Win32MainWindow::RefusedWhileBusy).
 
 #include <windows.h>
 #include <shobjidl.h>
@@ -20,6 +22,7 @@ class Win32DropProgress final : public DropProgress {
 
   void Update(std::int64_t done, std::int64_t total) override;
   void Clear() override;
+  void KeepAnswering() override;
 
  private:
   // The shell's task bar, asked for at the first report; nullptr without one.

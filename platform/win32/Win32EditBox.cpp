@@ -100,6 +100,7 @@ std::unique_ptr<Component> Win32EditBox::Create(const ComponentContext& context,
   // Never more characters than bytes; the bytes themselves are counted below.
   if (settings.maxBytes > 0) SendMessageA(hwnd, EM_LIMITTEXT, settings.maxBytes, 0);
   SendMessageA(hwnd, EM_SETSEL, 0, 0);
+  box->undoneText_ = BoxText(hwnd);
   return box;
 }
 
@@ -125,6 +126,19 @@ void Win32EditBox::SetLiveText(TextRef text) {
   const std::int32_t room = settings_.maxBytes > 0 ? settings_.maxBytes : TextLength(text);
   const std::string fitting(text.View().substr(0, BytesThatFit(text, room, CharRule::CodePageLeadBytes)));
   SetWindowTextA(hwnd_, fitting.c_str());
+}
+
+void Win32EditBox::StartUndoAfresh() {
+  SendMessageW(hwnd_, EM_EMPTYUNDOBUFFER, 0, 0);
+  undoneText_ = BoxText(hwnd_);
+}
+
+LRESULT Win32EditBox::UndoTyping() {
+  if (BoxText(hwnd_) == undoneText_) return FALSE;
+  SetWindowTextW(hwnd_, undoneText_.c_str());
+  SendMessageW(hwnd_, EM_SETSEL, undoneText_.size(), undoneText_.size());
+  SendMessageW(hwnd_, EM_EMPTYUNDOBUFFER, 0, 0);
+  return TRUE;
 }
 
 void Win32EditBox::SetAccessibleDescription(TextRef text) {
@@ -156,9 +170,16 @@ LRESULT Win32EditBox::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
       UseFontFor(static_cast<UINT>(wParam));
       return 0;
     case WM_CHAR:
+      if (wParam == 0x1A) {  // Ctrl+Z
+        UndoTyping();
+        return 0;
+      }
+      [[fallthrough]];
     case WM_IME_CHAR:
       if (settings_.maxBytes > 0 && Refuses(static_cast<wchar_t>(wParam))) return 0;
       break;
+    case WM_UNDO:
+    case EM_UNDO: return UndoTyping();
     // Ctrl+V, Shift+Insert and the box's menu all come here.
     case WM_PASTE:
       if (PasteClipboardFiles()) return 0;

@@ -29,7 +29,7 @@ class Win32EditBox final : public Component {
   Text LiveText() override;
   // In the ANSI code page, cut as a paste is.
   void SetLiveText(TextRef text) override;
-  void StartUndoAfresh() override { SendMessageW(hwnd_, EM_EMPTYUNDOBUFFER, 0, 0); }
+  void StartUndoAfresh() override;
   // Where the system keeps notes for screen readers (Windows does; Wine 8
   // does not, and the box then simply has none).
   void SetAccessibleDescription(TextRef text) override;
@@ -51,6 +51,10 @@ class Win32EditBox final : public Component {
   // True when the clipboard's files were handed on.
   bool PasteClipboardFiles();
   LRESULT PasteText();
+  // The edit control's own undo has one level, and would toggle between the
+  // last two texts for ever: the box's undo brings back at once the text it
+  // held when its undo last started afresh.
+  LRESULT UndoTyping();
 
   const EditBoxSettings settings_;  // a copy: it may outlive the description
   const FilePaste pasteFiles_;
@@ -58,6 +62,7 @@ class Win32EditBox final : public Component {
   HFONT ownFont_ = nullptr;
   HWND hwnd_ = nullptr;
   bool pairRefused_ = false;  // the first half of a surrogate pair was refused
+  std::wstring undoneText_;   // where undoing the typing ends
 };
 
 }  // namespace batch

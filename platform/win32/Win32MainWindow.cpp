@@ -7,6 +7,7 @@
 #include "platform/win32/Win32SendTo.h"
 #include "platform/win32/Win32UndoMenu.h"
 #include "platform/win32/Win32WideText.h"
+#include "shell/window/BusyInput.h"
 #include "shell/window/DpiScale.h"
 #include "shell/window/Keyboard.h"
 #include "shell/window/Placement.h"
@@ -61,6 +62,19 @@ Key KeyOf(WPARAM virtualKey) {
 }
 
 bool Down(int virtualKey) { return GetKeyState(virtualKey) < 0; }
+
+KeyPress KeyPressOf(const MSG& message) {
+  return {KeyOf(message.wParam), Down(VK_CONTROL), Down(VK_SHIFT), Down(VK_MENU)};
+}
+
+bool IsFrameKey(UINT message) { return message >= WM_SYSKEYDOWN && message <= WM_SYSDEADCHAR; }
+
+// Keys, characters and the input method's characters; the pointer in the
+// client area. The frame's own clicks (caption, buttons) are WM_NC* ones.
+bool IsControlInput(UINT message) {
+  return (message >= WM_KEYFIRST && message <= WM_KEYLAST) || message == WM_IME_CHAR ||
+         (message >= WM_MOUSEFIRST && message <= WM_MOUSELAST);
+}
 
 }  // namespace
 
@@ -149,16 +163,37 @@ void Win32MainWindow::PostPendingWork() { PostMessageA(hwnd_, kRunPendingWork, 0
 
 void Win32MainWindow::Close() { SendMessageA(hwnd_, WM_CLOSE, 0, 0); }
 
+Win32MainWindow* Win32MainWindow::ProgramWindowOf(HWND hwnd) {
+  if (hwnd == nullptr) return nullptr;
+  HWND root = GetAncestor(hwnd, GA_ROOT);
+  if (GetWindowLongPtrW(root, GWLP_WNDPROC) != reinterpret_cast<LONG_PTR>(&Proc)) return nullptr;
+  return reinterpret_cast<Win32MainWindow*>(GetWindowLongPtrW(root, GWLP_USERDATA));
+}
+
 bool Win32MainWindow::PreTranslate(const MSG& message) {
-  if (message.message != WM_KEYDOWN || message.hwnd == nullptr) return false;
-  HWND root = GetAncestor(message.hwnd, GA_ROOT);
-  if (GetWindowLongPtrW(root, GWLP_WNDPROC) != reinterpret_cast<LONG_PTR>(&Proc)) return false;
-  auto* self = reinterpret_cast<Win32MainWindow*>(GetWindowLongPtrW(root, GWLP_USERDATA));
+  if (message.message != WM_KEYDOWN) return false;
+  Win32MainWindow* self = ProgramWindowOf(message.hwnd);
   return self != nullptr && self->HandleKey(message);
 }
 
+bool Win32MainWindow::RefusedWhileBusy(MSG& message) {
+  Win32MainWindow* self = ProgramWindowOf(message.hwnd);
+  if (self == nullptr) return false;
+  if (IsFrameKey(message.message)) {
+    // Alt+F4 and the system menu's keys; Alt+Backspace would be the suffix
+    // box's undo of typing.
+    message.hwnd = self->hwnd_;
+    return false;
+  }
+  if (message.message == WM_KEYDOWN &&
+      KeyOutcomeWhileBusy(self->description_, KeyPressOf(message)).close) {
+    SendMessageA(self->hwnd_, WM_SYSCOMMAND, SC_CLOSE, 0);
+  }
+  return IsControlInput(message.message);
+}
+
 bool Win32MainWindow::HandleKey(const MSG& message) {
-  const KeyPress press{KeyOf(message.wParam), Down(VK_CONTROL), Down(VK_SHIFT), Down(VK_MENU)};
+  const KeyPress press = KeyPressOf(message);
   if (press.key == Key::Other) return false;
   HWND focus = GetFocus();
   MSG copy = message;
@@ -239,7 +274,8 @@ LRESULT Win32MainWindow::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) 
       break;
     case WM_INITMENUPOPUP:
       if (HIWORD(lParam) != 0) {  // the system menu
-        EnableUndoBatchItem(reinterpret_cast<HMENU>(wParam), observer_.StateOf(id_, WindowCommand::UndoBatch).enabled);
+        ShowUndoBatchItem(reinterpret_cast<HMENU>(wParam), observer_.StateOf(id_, WindowCommand::UndoBatch),
+                          observer_.CommandLabel(WindowCommand::UndoBatch));
         UpdateSendToItem(reinterpret_cast<HMENU>(wParam));
       }
       break;

@@ -31,12 +31,19 @@ class Win32MainWindow final : public NativeWindow {
   // Gives the window a key press meant for it or for one of its controls
   // before anyone else sees it; true when the window has dealt with it.
   static bool PreTranslate(const MSG& message);
+  // A message taken from the queue while a batch runs on the window's
+  // thread: true when it is input that the window refuses (typing, a click
+  // on a control) or a key that it carries out itself (a close). The frame's
+  // own keys are readdressed to the window, so that they reach no control.
+  static bool RefusedWhileBusy(MSG& message);
   static void UnregisterWindowClass();
 
  private:
   Win32MainWindow(const WindowDescription& description, WindowObserver& observer)
       : description_(description), observer_(observer) {}
   static LRESULT CALLBACK Proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+  // The program window that `hwnd` is or lies in, or nullptr.
+  static Win32MainWindow* ProgramWindowOf(HWND hwnd);
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);
   bool HandleKey(const MSG& message);
   // The control whose window has the focus, or 0.

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "platform/win32/Win32StateFolder.h"
 
+#include <windows.h>
 #include <sddl.h>
 
-#include <memory>
 #include <vector>
 
 namespace batch {
@@ -28,7 +28,20 @@ std::wstring UserSid() {
   return sid;
 }
 
-}  // namespace
+// The access list, as the security attributes that make an object with it;
+// none where it could not be made, and the object then takes its folder's.
+class UserOnlyAccess {
+ public:
+  UserOnlyAccess();
+  ~UserOnlyAccess() { LocalFree(descriptor_); }
+  UserOnlyAccess(const UserOnlyAccess&) = delete;
+  UserOnlyAccess& operator=(const UserOnlyAccess&) = delete;
+  SECURITY_ATTRIBUTES* Attributes() { return descriptor_ != nullptr ? &attributes_ : nullptr; }
+
+ private:
+  PSECURITY_DESCRIPTOR descriptor_ = nullptr;
+  SECURITY_ATTRIBUTES attributes_{sizeof attributes_, nullptr, FALSE};
+};
 
 UserOnlyAccess::UserOnlyAccess() {
   const std::wstring sid = UserSid();
@@ -39,7 +52,7 @@ UserOnlyAccess::UserOnlyAccess() {
   attributes_.lpSecurityDescriptor = descriptor_;
 }
 
-UserOnlyAccess::~UserOnlyAccess() { LocalFree(descriptor_); }
+}  // namespace
 
 bool MakeStateFolder(const std::wstring& path) {
   if (path.empty()) return false;

@@ -13,10 +13,17 @@ namespace {
 // reaches, so the record's own bytes are never locked against the mapping.
 constexpr DWORD kLockOffsetHigh = 0x40000000;
 
-// One record file, mapped and locked for as long as it is held.
+// The file goes once its last handle is closed.
+void MarkForDeletion(HANDLE file) {
+  FILE_DISPOSITION_INFO remove{TRUE};
+  SetFileInformationByHandle(file, FileDispositionInfo, &remove, sizeof remove);
+}
+
+// One record file, mapped and locked for as long as it is held; or, looked
+// at, mapped copy-on-write: a copy of its own, which holds nothing.
 class MappedFile final : public RecordSpace {
  public:
-  explicit MappedFile(HANDLE file) : file_(file) {}
+  explicit MappedFile(HANDLE file, bool shared = true) : file_(file), shared_(shared) {}
   ~MappedFile() override {
     Unmap();
     CloseHandle(file_);  // the lock goes with it
@@ -50,18 +57,17 @@ class MappedFile final : public RecordSpace {
   }
   void Discard() override {
     Unmap();
-    FILE_DISPOSITION_INFO remove{TRUE};
-    SetFileInformationByHandle(file_, FileDispositionInfo, &remove, sizeof remove);
+    if (shared_) MarkForDeletion(file_);
   }
-  bool InMemory() const override { return false; }
+  bool InMemory() const override { return !shared_; }
 
  private:
   bool Map(std::size_t bytes) {
     const auto size = static_cast<unsigned long long>(bytes);
-    mapping_ = CreateFileMappingW(file_, nullptr, PAGE_READWRITE, static_cast<DWORD>(size >> 32),
-                                  static_cast<DWORD>(size), nullptr);
+    mapping_ = CreateFileMappingW(file_, nullptr, shared_ ? PAGE_READWRITE : PAGE_WRITECOPY,
+                                  static_cast<DWORD>(size >> 32), static_cast<DWORD>(size), nullptr);
     if (mapping_ == nullptr) return false;
-    view_ = MapViewOfFile(mapping_, FILE_MAP_WRITE, 0, 0, bytes);
+    view_ = MapViewOfFile(mapping_, shared_ ? FILE_MAP_WRITE : FILE_MAP_COPY, 0, 0, bytes);
     if (view_ == nullptr) {
       Unmap();
       return false;
@@ -78,32 +84,69 @@ class MappedFile final : public RecordSpace {
   }
 
   HANDLE file_;
+  bool shared_;
   HANDLE mapping_ = nullptr;
   void* view_ = nullptr;
   std::size_t size_ = 0;
 };
 
-// Opens a record, as new or as it is, locked for this process; null when
-// it cannot be opened or another holds it.
-std::unique_ptr<RecordSpace> OpenHeld(const std::wstring& path, DWORD disposition, SECURITY_ATTRIBUTES* security) {
-  HANDLE file = CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE | DELETE,
-                            FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, security, disposition,
-                            FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
-  if (file == INVALID_HANDLE_VALUE) return nullptr;
+// Takes the lock that marks a record, or the folder, as held: at once, or
+// waiting for it.
+bool LockBeyondEnd(HANDLE file, DWORD wait) {
   OVERLAPPED beyondEnd{};
   beyondEnd.OffsetHigh = kLockOffsetHigh;
-  if (!LockFileEx(file, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &beyondEnd)) {
-    if (disposition == CREATE_NEW) {
-      FILE_DISPOSITION_INFO remove{TRUE};
-      SetFileInformationByHandle(file, FileDispositionInfo, &remove, sizeof remove);
-    }
-    CloseHandle(file);
-    return nullptr;
-  }
-  auto held = std::make_unique<MappedFile>(file);
-  if (!held->MapAll()) return nullptr;
-  return held;
+  return LockFileEx(file, LOCKFILE_EXCLUSIVE_LOCK | wait, 0, 1, 0, &beyondEnd);
 }
+
+// A record file, as new or as it is, and whether another process holds it;
+// INVALID_HANDLE_VALUE when it cannot be opened or another holds it.
+struct OpenedRecord {
+  HANDLE file = INVALID_HANDLE_VALUE;
+  bool held = false;
+};
+OpenedRecord OpenRecord(const std::wstring& path, DWORD disposition) {
+  HANDLE file = CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE | DELETE,
+                            FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, disposition,
+                            FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return {};
+  if (!LockBeyondEnd(file, LOCKFILE_FAIL_IMMEDIATELY)) {
+    if (disposition == CREATE_NEW) MarkForDeletion(file);
+    CloseHandle(file);
+    return {INVALID_HANDLE_VALUE, true};
+  }
+  return {file, false};
+}
+
+std::unique_ptr<RecordSpace> Mapped(HANDLE file, bool shared = true) {
+  auto mapped = std::make_unique<MappedFile>(file, shared);
+  if (!mapped->MapAll()) return nullptr;
+  return mapped;
+}
+
+// The folder's lock: a file of its own, locked while this lives, that holds
+// the last number given to a record.
+class FolderLockFile final : public UndoFolder::Lock {
+ public:
+  explicit FolderLockFile(HANDLE file) : file_(file) {}
+  ~FolderLockFile() override { CloseHandle(file_); }
+  FolderLockFile(const FolderLockFile&) = delete;
+  FolderLockFile& operator=(const FolderLockFile&) = delete;
+
+  std::uint64_t LastNumber() override {
+    std::uint64_t number = 0;
+    OVERLAPPED start{};
+    DWORD read = 0;
+    return ReadFile(file_, &number, sizeof number, &read, &start) && read == sizeof number ? number : 0;
+  }
+  void SetLastNumber(std::uint64_t number) override {
+    OVERLAPPED start{};
+    DWORD written = 0;
+    WriteFile(file_, &number, sizeof number, &written, &start);
+  }
+
+ private:
+  HANDLE file_;
+};
 
 }  // namespace
 
@@ -141,16 +184,46 @@ std::vector<UndoFolder::Listed> Win32UndoFolder::List() {
   return listed;
 }
 
-std::unique_ptr<RecordSpace> Win32UndoFolder::Create(const std::string& name) {
-  if (path_.empty()) return nullptr;
-  if (!MakeStateFolder(path_)) return nullptr;
-  UserOnlyAccess access;
-  return OpenHeld(PathOf(name), CREATE_NEW, access.Attributes());
+bool Win32UndoFolder::MakeFolder() { return MakeStateFolder(path_); }
+
+std::unique_ptr<UndoFolder::Lock> Win32UndoFolder::LockFolder() {
+  if (!MakeFolder()) return nullptr;
+  HANDLE file = CreateFileW((path_ + L"\\records.lock").c_str(), GENERIC_READ | GENERIC_WRITE,
+                            FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return nullptr;
+  if (!LockBeyondEnd(file, 0)) {
+    CloseHandle(file);
+    return nullptr;
+  }
+  return std::make_unique<FolderLockFile>(file);
 }
 
-std::unique_ptr<RecordSpace> Win32UndoFolder::Claim(const std::string& name) {
-  if (path_.empty()) return nullptr;
-  return OpenHeld(PathOf(name), OPEN_EXISTING, nullptr);
+// The file takes the access that its folder passes on: an access list of
+// its own that lets the owner alone in is, under Wine, a file of mode 000,
+// which can never be deleted once taken back.
+std::unique_ptr<RecordSpace> Win32UndoFolder::Create(const std::string& name) {
+  if (!MakeFolder()) return nullptr;
+  const OpenedRecord record = OpenRecord(PathOf(name), CREATE_NEW);
+  return record.file == INVALID_HANDLE_VALUE ? nullptr : Mapped(record.file);
+}
+
+UndoFolder::Opened Win32UndoFolder::Claim(const std::string& name) {
+  if (path_.empty()) return {};
+  const OpenedRecord record = OpenRecord(PathOf(name), OPEN_EXISTING);
+  if (record.file == INVALID_HANDLE_VALUE) return {nullptr, record.held};
+  return {Mapped(record.file)};
+}
+
+// The lock is tried and let go at once, under the folder's lock, so that no
+// other window ever finds the record held by a look.
+UndoFolder::Opened Win32UndoFolder::Look(const std::string& name) {
+  if (path_.empty()) return {};
+  const OpenedRecord record = OpenRecord(PathOf(name), OPEN_EXISTING);
+  if (record.file == INVALID_HANDLE_VALUE) return {nullptr, record.held};
+  OVERLAPPED beyondEnd{};
+  beyondEnd.OffsetHigh = kLockOffsetHigh;
+  UnlockFileEx(record.file, 0, 1, 0, &beyondEnd);
+  return {Mapped(record.file, false)};
 }
 
 std::uint32_t Win32UndoFolder::ProcessNumber() { return GetCurrentProcessId(); }

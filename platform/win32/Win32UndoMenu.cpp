@@ -16,8 +16,12 @@ void AddUndoBatchItem(HWND window, const char* label) {
   InsertMenuW(menu, 1, MF_BYPOSITION | MF_SEPARATOR, 0, nullptr);
 }
 
-void EnableUndoBatchItem(HMENU systemMenu, bool enabled) {
-  EnableMenuItem(systemMenu, kUndoBatchCommand, MF_BYCOMMAND | (enabled ? MF_ENABLED : MF_GRAYED));
+void ShowUndoBatchItem(HMENU systemMenu, const CommandState& state, const char* label) {
+  std::wstring item = state.label.empty() ? OwnWideText(label) : std::wstring();
+  for (const CodedText& piece : state.label) item += WideText(piece.text.View(), CodePageOf(piece.coding));
+  item += L"\tCtrl+Z";
+  ModifyMenuW(systemMenu, kUndoBatchCommand, MF_BYCOMMAND | MF_STRING | (state.enabled ? MF_ENABLED : MF_GRAYED),
+              kUndoBatchCommand, item.c_str());
 }
 
 }  // namespace batch

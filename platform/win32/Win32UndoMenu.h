@@ -5,6 +5,8 @@
 
 #include <windows.h>
 
+#include "shell/window/Component.h"
+
 namespace batch {
 
 // The item's command, as WM_SYSCOMMAND brings it (its low four bits are
@@ -14,7 +16,9 @@ inline constexpr UINT kUndoBatchCommand = 0x0110;
 bool IsUndoBatchCommand(WPARAM command);
 // `label`: the item's text in the program's own words.
 void AddUndoBatchItem(HWND window, const char* label);
-// Greys the item out, or not, in the system menu about to open.
-void EnableUndoBatchItem(HMENU systemMenu, bool enabled);
+// The item in the system menu about to open: greyed out, or not, and
+// naming the batch it takes back where `state` has a label of its own, else
+// `label`.
+void ShowUndoBatchItem(HMENU systemMenu, const CommandState& state, const char* label);
 
 }  // namespace batch

@@ -8,10 +8,12 @@
 #include <functional>
 #include <memory>
 #include <span>
+#include <vector>
 
 #include "text/DroppedFiles.h"
 #include "shell/window/WindowDescription.h"
 #include "text/Text.h"
+#include "text/TextCoding.h"
 
 namespace batch {
 
@@ -83,6 +85,9 @@ enum class WindowCommand {
 struct CommandState {
   bool enabled = false;    // the menu item can be chosen
   bool claimsKey = false;  // its key is the command's, not the focused control's
+  // The menu item's text now, in pieces read in their own codings; empty:
+  // the command's fixed label.
+  std::vector<CodedText> label = {};
 };
 
 // Told by the platform when a live window has been destroyed.

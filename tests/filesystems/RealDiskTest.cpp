@@ -132,7 +132,8 @@ TEST(RealDisk, AnUndoPutsBackEveryNameAndContent) {
     UndoRecord record;
     Drop(folder, c.dropped, "png", &record);
     EXPECT_EQ(folder.Tree(), Sorted(c.after));
-    EXPECT_EQ(Undo(record), "撤销完毕！");
+    const std::string renamed = std::to_string(record.Count());
+    EXPECT_EQ(Undo(record), "撤销完毕！已改回原名 " + renamed + " 个。");
     EXPECT_EQ(folder.Tree(), before);
   }
 }

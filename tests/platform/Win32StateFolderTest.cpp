@@ -62,16 +62,16 @@ bool OnlyTheUserMayEnter(const std::wstring& path) {
   return userIn && !othersIn;
 }
 
+// Whether a file made in the folder, taking its access as a record does,
+// can be written and deleted.
 bool CanWriteIn(const std::wstring& folder) {
-  UserOnlyAccess access;
   const std::wstring path = folder + L"\\written";
-  HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, access.Attributes(), CREATE_NEW, 0, nullptr);
+  HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, 0, nullptr);
   if (file == INVALID_HANDLE_VALUE) return false;
   DWORD written = 0;
   const bool wrote = WriteFile(file, "record", 6, &written, nullptr) && written == 6;
   CloseHandle(file);
-  DeleteFileW(path.c_str());
-  return wrote;
+  return DeleteFileW(path.c_str()) && wrote;
 }
 
 TEST(Win32StateFolder, IsTheUsersAloneAndTheUserCanWriteInIt) {

@@ -282,9 +282,10 @@ TEST_F(DropOnWindow, TextOnTheClipboardIsPastedIntoTheBoxAsBefore) {
 }
 
 // The undo item of the window's menu and of the suffix box's takes the last
-// drop back, and is greyed out once it has.
+// drop back, and is greyed out once it has. Its text names the batch: the
+// fixed label's start, whatever follows it.
 TEST_F(DropOnWindow, TheUndoItemOfEitherContextMenuTakesTheLastDropBack) {
-  const QString undo = QString::fromLocal8Bit(kUndoBatchItem);
+  const QString undo = QString::fromLocal8Bit("撤销上次改名");
   TypeSuffix("png");
   for (QWidget* menuOf : {static_cast<QWidget*>(&Window()), static_cast<QWidget*>(&SuffixBox())}) {
     SCOPED_TRACE(menuOf == &Window() ? "the window's menu" : "the suffix box's menu");
@@ -298,7 +299,7 @@ TEST_F(DropOnWindow, TheUndoItemOfEitherContextMenuTakesTheLastDropBack) {
     QCoreApplication::processEvents();
     EXPECT_EQ(folder.Tree(), std::vector<std::string>{"u.txt=U"});
     ASSERT_EQ(boxes_.seen.size(), 1u);
-    EXPECT_EQ(boxes_.seen[0].text, "撤销完毕！");
+    EXPECT_EQ(boxes_.seen[0].text, "撤销完毕！已改回原名 1 个。");
     EXPECT_FALSE(PickFromContextMenu(*menuOf, undo));
   }
 }

@@ -36,17 +36,19 @@
 namespace batch::testing {
 namespace {
 
-// The program's own progress, with the test's hand in each report: what
-// happens just before the window repaints, and what is looked at after.
+// The program's own progress, with the test's hand each time the window is
+// kept answering: what happens just before the window takes in what waits
+// for it, and what is looked at after.
 class WatchedProgress final : public DropProgress {
  public:
   std::function<void()> before, after;
-  void Update(std::int64_t done, std::int64_t total) override {
+  void Update(std::int64_t done, std::int64_t total) override { real_.Update(done, total); }
+  void Clear() override { real_.Clear(); }
+  void KeepAnswering() override {
     before();
-    real_.Update(done, total);
+    real_.KeepAnswering();
     after();
   }
-  void Clear() override { real_.Clear(); }
 
  private:
   QtDropProgress real_{QStringLiteral("batch-suffix-test")};
@@ -103,7 +105,7 @@ TEST_F(LongDrop, PaintsAndReportsButTakesNothingIn) {
 
   PaintCounter counter;
   Window().installEventFilter(&counter);
-  int paintsBefore = 0, reports = 0;
+  int paintsBefore = 0, answers = 0;
   WatchedProgress progress;
   progress.before = [&] {
     // A key typed into the focused suffix box, a close request and a drop
@@ -117,7 +119,7 @@ TEST_F(LongDrop, PaintsAndReportsButTakesNothingIn) {
     paintsBefore = counter.paints;
   };
   progress.after = [&] {
-    ++reports;
+    ++answers;
     EXPECT_GT(counter.paints, paintsBefore);
     EXPECT_EQ(SuffixBox().text(), "");
     EXPECT_TRUE(Window().isVisible());
@@ -129,16 +131,16 @@ TEST_F(LongDrop, PaintsAndReportsButTakesNothingIn) {
   const Text suffix = Text::FromBytes("png");
   QtCompletionNotice notice;
   ProgressPace::Clock::time_point now;
-  ProgressPace pace(progress, [&] { return now += std::chrono::seconds(1); });  // every path is late
   // As a drop runs it: from the window's loop, once its source has been answered.
   shell_.DeliverLater(kDropTargetId, [&] {
+    ProgressPace pace(progress, [&] { return now += std::chrono::seconds(1); });  // every path is late
     RenameDroppedFiles(list.c_str(), {suffix, &pace}, {files, notice, kPosixPaths});
     EXPECT_TRUE(Window().isVisible());  // the close asked for meanwhile still waits
   });
   shell_.RunPendingWork();
 
   EXPECT_FALSE(shell_.WindowAlive(kMainWindowId));  // and was carried out after the box
-  EXPECT_EQ(reports, 3);
+  EXPECT_EQ(answers, 4);  // at the start, and after each path
   ASSERT_EQ(boxes.seen.size(), 1u);
   EXPECT_EQ(folder.Tree(), (std::vector<std::string>{"a.png=data", "b.png=data", "c.png=data", "other.txt=data"}));
   const QString heard = launcher.Seen();

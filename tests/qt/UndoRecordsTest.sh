@@ -6,7 +6,7 @@
 # typing since a batch is undone before the batch, and the records outlive
 # the window: after Esc, Esc and a new start, in a second window once the
 # first has closed, and after a drop ended by SIGKILL. Where the state folder
-# cannot be written, the batch says that its undo lasts only until the
+# cannot be written, each batch says that its undo lasts only until the
 # window closes.
 #   UndoRecordsTest.sh PROGRAM XDND-DRAG
 set -euo pipefail
@@ -16,14 +16,6 @@ WITH_SESSION_BUS=1 . "$(dirname "$0")/../../scripts/lib/private-display.sh"
 . "$(dirname "$0")/../../scripts/lib/private-home.sh"
 . "$(dirname "$0")/../../scripts/lib/wait-for-state.sh"
 . "$(dirname "$0")/undo-keys.sh"
-
-lay() { mkdir -p "$1"; for name in "${@:2}"; do printf '%s' "${name%%.*}" >"$1/$name"; done; }
-close_tool() {
-  focus_tool
-  xdotool key Escape
-  wait "$tool_pid" || fail "exit code $?"
-}
-says() { [ "$box_text" != "${box_text#*"$1"}" ] || fail "the box says: $box_text"; }
 
 echo "Typing after a batch is undone first, then the batch"
 start_tool
@@ -85,7 +77,7 @@ for record in "$state"/*.undo; do
   [ "$(stat -c %a "$record")" = 600 ] || fail "$record is $(stat -c %a "$record")"
 done
 start_tool
-undo_key
+undo_others_key
 expect_holdings "$e" "y.txt=y " "after Ctrl+Z in a new window"
 close_tool
 
@@ -109,7 +101,7 @@ window_b=$tool pid_b=$tool_pid
 tool=$window_a tool_pid=$pid_a
 close_tool
 tool=$window_b tool_pid=$pid_b
-undo_key
+undo_others_key
 expect_holdings "$w" "a.txt=a b.txt=b " "after Ctrl+Z in B once A had closed"
 close_tool
 
@@ -117,21 +109,10 @@ echo "A drop of 10,000 files ended by SIGKILL: a new window takes back what was 
 k=$work/killed
 mkdir "$k"
 printf 'untouched' >"$k/bystander.png"
-(cd "$k" && seq -f '%05g.txt' 1 10000 | xargs touch)
-seq -f "$k/%05g.txt" 1 10000 >"$work/paths"
-start_tool
-type_suffix png
-"$drag" --timeout 60 --at "$at" --paths-from "$work/paths" >/dev/null &
-dragging=$!
-wait_until 60 test -e "$k/00100.png" || fail "the drop never started"
-kill -KILL "$tool_pid"
-wait "$tool_pid" 2>/dev/null || true
-wait "$dragging" 2>/dev/null || true
-renamed=$(find "$k" -name '0*.png' | wc -l)
-echo "  $renamed of 10000 renamed when the program was killed"
+kill_during_long_drop "$k" 00100.png
 [ "$renamed" -lt 10000 ] || echo "  (the drop ended before the kill)"
 start_tool
-undo_key
+undo_others_key
 says 撤销完毕！
 [ "$box_text" = "${box_text#*未能}" ] || fail "the undo left some: $box_text"
 [ "$(find "$k" -name '*.txt' | wc -l)" = 10000 ] || fail "$(find "$k" -name '0*.png' | wc -l) stay renamed"
@@ -148,7 +129,7 @@ type_suffix png
 drag_onto_tool "$u/m.txt"
 says 只能在关闭窗口前撤销
 drag_onto_tool "$u/n.txt"
-[ "$box_text" = "${box_text#*关闭窗口}" ] || fail "said twice: $box_text"
+says 只能在关闭窗口前撤销
 expect_holdings "$u" "m.png=m n.png=n " "after two drags"
 undo_key
 undo_key

@@ -11,10 +11,14 @@ holdings() {
    done)
 }
 expect_holdings() { [ "$(holdings "$1")" = "$2" ] || fail "$3: $(holdings "$1")"; }
+# Files in a folder, each holding its name without the ending.
+lay() { mkdir -p "$1"; for name in "${@:2}"; do printf '%s' "${name%%.*}" >"$1/$name"; done; }
 # Starts the program and makes its window $tool, with $at a point on its hint
-# below the suffix box, where drags are dropped.
+# below the suffix box, where drags are dropped. $tool_prefix, if set, is a
+# command that runs the program (faketime and its options).
 start_tool() {
-  QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" 2>/dev/null &
+  # shellcheck disable=SC2086  # the prefix is words
+  QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 ${tool_prefix:-} "$program" 2>/dev/null &
   pids+=($!)
   tool_pid=$!
   tool=$(timeout 30 xdotool search --all --sync --onlyvisible --pid "$tool_pid" --name '批量修改文件后缀' | head -1)
@@ -39,6 +43,23 @@ answer_box() {
   xdotool key Return
   wait_until 10 box_gone || fail "the box stays up"
 }
+# The question before another window's batch goes back, or before entries
+# are given up: its text in $box_text, then answered with a key (Return: 是,
+# Escape: 否). A box that follows is the caller's.
+answer_question() {
+  wait_until 30 box_shown || fail "no question after $1"
+  read_question() { box_text=$(/usr/bin/python3 "$(dirname "$0")/box_text.py") && [ "$box_text" != "${box_text#*？}" ]; }
+  wait_until 10 read_question || fail "the question after $1 could not be read"
+  xdotool key "$2"
+}
+close_tool() {
+  focus_tool
+  xdotool key Escape
+  wait "$tool_pid" || fail "exit code $?"
+}
+# No undo record is left in the state folder (once the last undo has ended).
+no_records() { [ -z "$(find "$XDG_STATE_HOME/batch-suffix" -name '*.undo')" ]; }
+says() { [ "$box_text" != "${box_text#*"$1"}" ] || fail "the box says: $box_text"; }
 # What the suffix box holds, read through the clipboard.
 suffix_box() { xdotool key ctrl+a ctrl+c; xclip -selection clipboard -o; }
 # Types the suffix over whatever the box holds, and waits until it shows.
@@ -49,6 +70,13 @@ type_suffix() {
   wait_until 10 shows "$1" || fail "the suffix box reads $(suffix_box), not $1"
 }
 undo_key() { focus_tool; xdotool key ctrl+z; answer_box "Ctrl+Z"; }
+# Ctrl+Z on a batch of a window that has ended: the question, answered 是.
+undo_others_key() {
+  focus_tool
+  xdotool key ctrl+z
+  answer_question "Ctrl+Z" Return
+  answer_box "the question"
+}
 drag_onto_tool() {
   "$drag" --timeout 30 --at "$at" "$@" >/dev/null
   answer_box "the drag"
@@ -64,6 +92,25 @@ paste_files() {
   xdotool key ctrl+v
   answer_box "Ctrl+V"
   kill "$offering" 2>/dev/null || true
+}
+# A drop of 10,000 files into folder $1 of the window started now, with
+# suffix png, ended by SIGKILL once the file $2 of it is renamed; $renamed
+# says how many were.
+kill_during_long_drop() {
+  local k=$1
+  mkdir -p "$k"
+  (cd "$k" && seq -f '%05g.txt' 1 10000 | xargs touch)
+  seq -f "$k/%05g.txt" 1 10000 >"$work/paths"
+  start_tool
+  type_suffix png
+  "$drag" --timeout 60 --at "$at" --paths-from "$work/paths" >/dev/null &
+  local dragging=$!
+  wait_until 60 test -e "$k/$2" || fail "the drop never got to $2"
+  kill -KILL "$tool_pid"
+  wait "$tool_pid" 2>/dev/null || true
+  wait "$dragging" 2>/dev/null || true
+  renamed=$(find "$k" -name '0*.png' | wc -l)
+  echo "  $renamed of 10000 renamed when the program was killed"
 }
 # A further Ctrl+Z that must do nothing: no box, no file moved.
 undo_key_does_nothing() {

@@ -54,6 +54,25 @@ TEST(ProgressPace, QuietForHalfASecondThenAtMostEveryTenth) {
   }
 }
 
+// A drag source may wait on the window's thread from the batch's start: it
+// is answered at once, then every twentieth of a second, however quiet the
+// progress still is.
+TEST(ProgressPace, TheWindowIsKeptAnsweringFromTheStart) {
+  RecordedProgress platform;
+  const Clock::time_point start = platform.now;
+  ProgressPace pace(platform, platform.FakeClock());
+  for (int ms : {10, 49, 50, 60, 99, 100, 400, 430}) {
+    platform.now = start + milliseconds(ms);
+    pace.Reached(1, 2);
+  }
+  std::vector<int> answeredAtMs;
+  for (const Clock::time_point at : platform.answeredAt) {
+    answeredAtMs.push_back(static_cast<int>(std::chrono::duration_cast<milliseconds>(at - start).count()));
+  }
+  EXPECT_EQ(answeredAtMs, (std::vector<int>{0, 50, 100, 400}));
+  EXPECT_EQ(platform.Updates(), 0);
+}
+
 // Counted in paths, as the line under the box shows them: a last path
 // without a line break counts in the total, a few stray bytes do not.
 TEST(ProgressPace, ARealDropReportsHowManyOfItsPathsAreDoneThenClearsBeforeTheBox) {

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -18,15 +19,33 @@ namespace batch {
 namespace {
 
 // The folder's files, shared by every window, each with whether a running
-// window holds it.
+// window holds it or nobody can open it; and the folder's lock.
 struct Disk {
   struct File {
     std::shared_ptr<MemorySpace> bytes = std::make_shared<MemorySpace>();
     bool held = true;
+    bool unreadable = false;
   };
   std::map<std::string, File> files;
   bool writable = true;
-  std::uint64_t clock = 0;
+  bool locked = false;
+  std::uint64_t lastNumber = 0;
+  std::uint64_t clock = 1000;
+  int clockStep = 1;  // negative: the clock runs back
+};
+
+class DiskLock final : public UndoFolder::Lock {
+ public:
+  explicit DiskLock(Disk& disk) : disk_(disk) {
+    EXPECT_FALSE(disk_.locked) << "one window at a time";
+    disk_.locked = true;
+  }
+  ~DiskLock() override { disk_.locked = false; }
+  std::uint64_t LastNumber() override { return disk_.lastNumber; }
+  void SetLastNumber(std::uint64_t number) override { disk_.lastNumber = number; }
+
+ private:
+  Disk& disk_;
 };
 
 // A file's bytes as one window holds them: let go when the window ends.
@@ -57,19 +76,35 @@ class SharedFolder final : public UndoFolder {
     for (const auto& [name, file] : disk_.files) listed.push_back({name, file.bytes->Size()});
     return listed;
   }
+  std::unique_ptr<Lock> LockFolder() override {
+    if (!disk_.writable) return nullptr;
+    return std::make_unique<DiskLock>(disk_);
+  }
   std::unique_ptr<RecordSpace> Create(const std::string& name) override {
+    EXPECT_TRUE(disk_.locked) << "made under the folder's lock";
     if (!disk_.writable) return nullptr;
     disk_.files[name] = {};
     return std::make_unique<HeldFile>(disk_, name);
   }
-  std::unique_ptr<RecordSpace> Claim(const std::string& name) override {
+  Opened Claim(const std::string& name) override {
+    EXPECT_TRUE(disk_.locked) << "claimed under the folder's lock";
     const auto file = disk_.files.find(name);
-    if (file == disk_.files.end() || file->second.held) return nullptr;
+    if (file == disk_.files.end() || file->second.unreadable) return {};
+    if (file->second.held) return {nullptr, true};
     file->second.held = true;
-    return std::make_unique<HeldFile>(disk_, name);
+    return {std::make_unique<HeldFile>(disk_, name)};
+  }
+  Opened Look(const std::string& name) override {
+    const auto file = disk_.files.find(name);
+    if (file == disk_.files.end() || file->second.unreadable) return {};
+    if (file->second.held) return {nullptr, true};
+    auto copy = std::make_unique<MemorySpace>();
+    copy->Grow(file->second.bytes->Size());
+    std::copy_n(file->second.bytes->Data(), file->second.bytes->Size(), copy->Data());
+    return {std::move(copy)};
   }
   std::uint32_t ProcessNumber() override { return process_; }
-  std::uint64_t Now() override { return ++disk_.clock; }
+  std::uint64_t Now() override { return disk_.clock += disk_.clockStep; }
 
  private:
   Disk& disk_;
@@ -80,22 +115,27 @@ class SharedFolder final : public UndoFolder {
 struct Window {
   Window(Disk& disk, std::uint32_t process) : folder(disk, process), history(&folder) {}
 
-  // A batch that renames `renamed` paths, each named after the batch.
+  // A batch that renames `renamed` paths, in a folder named after the batch.
   void Batch(const std::string& name, int renamed = 1) {
     UndoRecord& record = history.Begin();
     record.Begin("png");
-    for (int i = 0; i < renamed; ++i) record.Add(("/d/" + name + ".txt").c_str(), ("/d/" + name + ".png").c_str(), {});
+    for (int i = 0; i < renamed; ++i) record.Add(("/" + name + "/f.txt").c_str(), ("/" + name + "/f.png").c_str(), {});
     record.Finish();
     history.Finish();
   }
-  // The batch the next undo takes back, by its first old name; "" when none.
+  // The batch the next undo would take back, by its folder; "" when none.
+  std::string Look() {
+    const std::optional<BatchSummary> next = history.Look();
+    return next ? std::string(next->folder.View()) : "";
+  }
+  // The batch the next undo takes back, now taken back.
   std::string Undo() {
-    UndoRecord* next = history.Next();
-    if (next == nullptr) return "";
-    std::string name(next->At(0).oldName.View());
-    next->Clear();
+    const UndoHistory::Taken taken = history.Take();
+    if (taken.record == nullptr) return "";
+    const std::string name(taken.record->Summary(kPosixPaths).folder.View());
+    taken.record->Clear();
     history.Done();
-    return name.substr(3, name.size() - 7);
+    return name;
   }
 
   SharedFolder folder;
@@ -145,13 +185,10 @@ TEST(UndoHistory, KeepsBatchesOnTheHeapWhereTheFolderCannotBeWritten) {
   Disk disk;
   disk.writable = false;
   Window w(disk, 1);
-  EXPECT_TRUE(w.history.MemoryNoteDue());
-  w.Batch("nothing", 0);
-  EXPECT_TRUE(w.history.MemoryNoteDue()) << "no batch kept yet";
+  EXPECT_TRUE(w.history.RecordsMeantForDisk());
   w.Batch("m1");
-  EXPECT_TRUE(w.history.Next()->InMemory());
-  EXPECT_FALSE(w.history.MemoryNoteDue()) << "said once";
   w.Batch("m2");
+  EXPECT_EQ(w.Look(), "m2");
   EXPECT_EQ(w.Undo(), "m2");
   EXPECT_EQ(w.Undo(), "m1");
   EXPECT_TRUE(disk.files.empty());
@@ -171,24 +208,124 @@ TEST(UndoHistory, RemovesAnEndedWindowsFileThatTakesNothingBack) {
   {
     Window spent(disk, 2);
     spent.Batch("spent");
-    spent.history.Next()->Clear();
+    spent.history.Take().record->Clear();
   }
   Window w(disk, 3);
+  EXPECT_EQ(w.Look(), "kept");
+  EXPECT_EQ(disk.files.size(), 3u) << "a look removes nothing";
   EXPECT_EQ(w.Undo(), "kept");
   EXPECT_TRUE(disk.files.empty());
 }
 
-// Bytes that outlive the record that wrote them, as a file's pages do.
+// A look claims nothing: the batch is chosen again when the undo comes,
+// and a batch that one window has looked at is another window's to take.
+TEST(UndoHistory, TheBatchIsChosenWhenTheUndoComesNotWhenLookedAt) {
+  Disk disk;
+  auto older = std::make_unique<Window>(disk, 1);
+  older->Batch("older");
+  older.reset();
+  Window w(disk, 2);
+  EXPECT_EQ(w.Look(), "older");
+  auto x = std::make_unique<Window>(disk, 3);
+  x->Batch("x");
+  EXPECT_EQ(w.Look(), "older") << "x still runs";
+  x.reset();
+  EXPECT_EQ(w.Look(), "x");
+  Window b(disk, 4);
+  EXPECT_EQ(b.Look(), "x") << "w's look held nothing";
+  EXPECT_EQ(b.Undo(), "x");
+  EXPECT_EQ(w.Undo(), "older");
+  EXPECT_EQ(w.Look(), "");
+}
+
+// A batch left with entries stays next: an ended window's record is let go
+// after each undo, for this window's next undo or any other's.
+TEST(UndoHistory, AnEndedWindowsBatchWithEntriesLeftStaysNext) {
+  Disk disk;
+  {
+    Window ended(disk, 1);
+    ended.Batch("older");
+    ended.Batch("newer", 2);
+  }
+  Window w(disk, 2);
+  UndoHistory::Taken taken = w.history.Take();
+  ASSERT_NE(taken.record, nullptr);
+  EXPECT_FALSE(taken.own);
+  taken.record->KeepFirst(1);
+  w.history.Done();
+  Window other(disk, 3);
+  EXPECT_EQ(other.Look(), "newer");
+  EXPECT_EQ(other.history.Look()->count, 1);
+  EXPECT_EQ(w.Undo(), "newer");
+  EXPECT_EQ(w.Undo(), "older");
+}
+
+// The records are ordered by the folder's number, whatever the clock says,
+// and a number goes past every name there, such as those named by the time.
+TEST(UndoHistory, TheNewestBatchIsTheLastMadeWhateverTheClockSays) {
+  Disk disk;
+  disk.clockStep = -100;
+  disk.files["17f0000000000000-00000001.undo"] = {};  // named by an earlier version
+  disk.files["17f0000000000000-00000001.undo"].held = false;
+  {
+    Window ended(disk, 1);
+    ended.Batch("first");
+    ended.Batch("second");
+  }
+  disk.lastNumber = 0;  // the count lost
+  Window w(disk, 2);
+  w.Batch("third");
+  w.Batch("fourth");
+  const auto names = [&] {
+    std::vector<std::string> listed;
+    for (const auto& [name, file] : disk.files) listed.push_back(name);
+    return listed;
+  };
+  EXPECT_EQ(names().back().substr(0, 16), "17f0000000000004");
+  EXPECT_EQ(w.Undo(), "fourth");
+  EXPECT_EQ(w.Undo(), "third");
+  EXPECT_EQ(w.Undo(), "second");
+  EXPECT_EQ(w.Undo(), "first");
+  EXPECT_EQ(w.Undo(), "");
+}
+
+// At the bound, a batch that renames nothing changes nothing, and a record
+// that nobody can open is not counted.
+TEST(UndoHistory, TheBoundCountsOnlyWhatCanBeTakenBack) {
+  Disk disk;
+  Disk::File& unreadable = disk.files["0000000000000000-00000009.undo"];
+  unreadable.unreadable = true;
+  unreadable.held = false;
+  {
+    Window ended(disk, 1);
+    for (int i = 0; i < 20; ++i) ended.Batch(std::string("b").append(std::to_string(i)));
+  }
+  Window w(disk, 2);
+  w.Batch("nothing", 0);
+  EXPECT_EQ(disk.files.size(), 21u) << "all kept";
+  w.Batch("new");
+  EXPECT_EQ(disk.files.size(), 21u) << "the oldest batch went, the unreadable file stays";
+  EXPECT_EQ(w.Undo(), "new");
+  for (int i = 19; i >= 1; --i) EXPECT_EQ(w.Undo(), std::string("b").append(std::to_string(i)));
+  EXPECT_EQ(w.Undo(), "");
+}
+
+// Bytes that outlive the record that wrote them, as a file's pages do, on
+// a disk that has room for `room` bytes.
 class LeftBytes final : public RecordSpace {
  public:
-  explicit LeftBytes(std::shared_ptr<MemorySpace> bytes) : bytes_(std::move(bytes)) {}
+  explicit LeftBytes(std::shared_ptr<MemorySpace> bytes, std::size_t room = SIZE_MAX)
+      : bytes_(std::move(bytes)), room_(room) {}
   char* Data() override { return bytes_->Data(); }
-  std::size_t Size() const override { return bytes_->Size(); }
-  bool Grow(std::size_t bytes) override { return bytes_->Grow(bytes); }
+  std::size_t Size() const override { return std::min(bytes_->Size(), room_); }
+  bool Grow(std::size_t bytes) override { return bytes <= room_ && bytes_->Grow(bytes); }
   void Trim(std::size_t used) override { bytes_->Trim(used); }
+  void Discard() override { bytes_->Trim(0); }
+  bool InMemory() const override { return false; }
 
  private:
   std::shared_ptr<MemorySpace> bytes_;
+  std::size_t room_;
 };
 
 TEST(UndoRecord, IsReadBackAsFarAsItIsWhole) {
@@ -220,6 +357,36 @@ TEST(UndoRecord, IsReadBackAsFarAsItIsWhole) {
   space = std::make_unique<LeftBytes>(bytes);
   EXPECT_FALSE(UndoRecord::Read(space));
   EXPECT_NE(space, nullptr) << "bytes that are no record stay with the caller";
+}
+
+// A disk that fills during the batch keeps what it holds: a process ended
+// then leaves those entries to take back. What an undo changes on the heap
+// is copied back as far as the disk has room.
+TEST(UndoRecord, KeepsOnAFullDiskWhatFitsAndTheRestOnTheHeap) {
+  auto bytes = std::make_shared<MemorySpace>();
+  UndoRecord record(std::make_unique<LeftBytes>(bytes, 512));
+  record.Begin("png");
+  const auto name = [](int i) { return std::string("/d/file-").append(std::to_string(100 + i)); };
+  for (int i = 0; i < 20; ++i) {
+    ASSERT_TRUE(record.Add((name(i) + ".txt").c_str(), (name(i) + ".png").c_str(), EntryIdentity{1, 1, 1}));
+  }
+  EXPECT_TRUE(record.InMemory());
+  EXPECT_TRUE(record.PartlyOnDisk());
+  const auto onDisk = [&] {
+    std::unique_ptr<RecordSpace> space = std::make_unique<LeftBytes>(bytes, 512);
+    return UndoRecord::Read(space)->Count();
+  };
+  const std::int64_t fitted = onDisk();
+  EXPECT_GT(fitted, 5);  // the entries grow by what each needs, not by doubling
+  EXPECT_LT(fitted, 20);
+
+  // An undo that leaves the last entries and the first one.
+  record.KeepOnly({0, 17, 18, 19});
+  EXPECT_EQ(onDisk(), 4);
+  std::unique_ptr<RecordSpace> space = std::make_unique<LeftBytes>(bytes, 512);
+  EXPECT_EQ(UndoRecord::Read(space)->At(1).oldName.View(), name(17) + ".txt");
+  record.Discard();
+  EXPECT_EQ(bytes->Size(), 0u);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "rename/UndoLastBatch.h"
 #include "tests/support/RenameFakes.h"
 #include "tool/BatchUndo.h"
+#include "tool/UndoTexts.h"
 
 namespace batch {
 namespace {
@@ -52,7 +53,7 @@ TEST(UndoLastBatch, PutsBackEveryNameLastFirstAndSaysSo) {
   EXPECT_EQ(b.files.Listing(), before);
   EXPECT_EQ(b.files.moves, (Names{"/d/c..png -> /d/c.txt", "/d/dir.png -> /d/dir.old", "/d/b.png -> /d/b.doc",
                                   "/d/a.png -> /d/a.txt"}));
-  EXPECT_EQ(b.notices.Texts().back(), "撤销完毕！");
+  EXPECT_EQ(b.notices.Texts().back(), "撤销完毕！已改回原名 4 个。");
   EXPECT_EQ(b.notices.captions.back(), "信息：");
 
   // Taken back once: the record is spent, and a second undo moves nothing.
@@ -62,20 +63,25 @@ TEST(UndoLastBatch, PutsBackEveryNameLastFirstAndSaysSo) {
 }
 
 // An entry goes back only from the entry the batch made, and only to a free
-// name; whatever else is left where it is and named with its reason.
+// name; whatever else is left where it is and named with its reason. An
+// entry that can never go back leaves the record; one refused for now stays.
 TEST(UndoLastBatch, LeavesWhatChangedSinceAndNamesIt) {
+  constexpr const char* kNever = "撤销完毕！已改回原名 1 个。\r\n1 个未能撤销，已不再记录：\r\n\r\n/d/d.png：";
+  constexpr const char* kForNow =
+      "撤销完毕！已改回原名 1 个。\r\n1 个暂时未能撤销，仍留在记录中，再按 Ctrl+Z 可再试：\r\n\r\n/d/d.png：";
   const struct {
     const char* what;
     void (*meanwhile)(FakeFileSystem&);
     Names after;
-    const char* reason;
+    std::string text;
   } cases[] = {
       {"old name taken again", [](FakeFileSystem& f) { f.Create("/d/d.txt"); },
-       {"/d/d.png", "/d/d.txt"}, kOldNameTaken},
-      {"new name gone", [](FakeFileSystem& f) { f.Remove("/d/d.png"); }, {}, kNewNameGone},
+       {"/d/d.png", "/d/d.txt"}, kNever + std::string(kOldNameTaken)},
+      {"new name gone", [](FakeFileSystem& f) { f.Remove("/d/d.png"); }, {}, kNever + std::string(kNewNameGone)},
       {"new name holds another file", [](FakeFileSystem& f) { f.Remove("/d/d.png"), f.Create("/d/d.png"); },
-       {"/d/d.png"}, kNewNameHoldsAnother},
-      {"the move refused", [](FakeFileSystem& f) { f.locked.insert("/d/d.png"); }, {"/d/d.png"}, "locked"},
+       {"/d/d.png"}, kNever + std::string(kNewNameHoldsAnother)},
+      {"the move refused", [](FakeFileSystem& f) { f.locked.insert("/d/d.png"); }, {"/d/d.png"},
+       kForNow + std::string("locked")},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -87,9 +93,40 @@ TEST(UndoLastBatch, LeavesWhatChangedSinceAndNamesIt) {
     after.push_back("/d/e.txt");  // the other entry of the batch goes back all the same
     std::sort(after.begin(), after.end());
     EXPECT_EQ(b.files.Listing(), after);
-    EXPECT_EQ(b.notices.Texts().back(),
-              std::string("撤销完毕！\r\n其中 1 个未能撤销。\r\n\r\n/d/d.png：") + c.reason);
+    EXPECT_EQ(b.notices.Texts().back(), c.text);
+    EXPECT_EQ(b.record.Count(), c.text.starts_with(kForNow) ? 1 : 0);
   }
+}
+
+// Entries refused for now stay, whichever of the batch they are; once they
+// are tried again in vain, the box asks whether to give them up: 否 keeps
+// them, 是 empties the record so that the older batch is next.
+TEST(UndoLastBatch, AsksBeforeGivingUpWhatARetryCouldNotTakeBack) {
+  Batch b({"/d/a.txt", "/d/b.txt", "/d/c.txt", "/u/u.txt"});
+  b.Drop("/d/a.txt\r\n/d/b.txt\r\n/u/u.txt\r\n/d/c.txt\r\n");
+  b.files.locked = {"/d/a.png", "/d/c.png"};
+  b.files.Remove("/u/u.png");  // its disk unplugged: its folder is out of reach too
+  b.Undo();
+  EXPECT_EQ(b.files.Listing(), (Names{"/d/a.png", "/d/b.txt", "/d/c.png"}));
+  EXPECT_EQ(b.notices.asked, 0) << "the first try asks nothing";
+  ASSERT_EQ(b.record.Count(), 3);
+  EXPECT_EQ(b.record.At(0).oldName.View(), "/d/a.txt");
+  EXPECT_EQ(b.record.At(1).oldName.View(), "/u/u.txt");
+  EXPECT_EQ(b.record.At(2).oldName.View(), "/d/c.txt");
+  EXPECT_NE(b.notices.Texts().back().find(kFolderOutOfReach), std::string::npos);
+
+  b.notices.answers = {false, true};
+  b.Undo();  // in vain: 否
+  EXPECT_EQ(b.notices.asked, 1);
+  EXPECT_EQ(b.record.Count(), 3);
+  b.files.locked.erase("/d/c.png");
+  b.Undo();  // one goes back: nothing to ask
+  EXPECT_EQ(b.notices.asked, 1);
+  EXPECT_EQ(b.record.Count(), 2);
+  b.Undo();  // in vain again: 是
+  EXPECT_EQ(b.notices.asked, 2);
+  EXPECT_EQ(b.record.Count(), 0);
+  EXPECT_EQ(b.files.Listing(), (Names{"/d/a.png", "/d/b.txt", "/d/c.txt"}));
 }
 
 // Where names ignore case, a change of case alone goes back onto itself.
@@ -100,7 +137,7 @@ TEST(UndoLastBatch, ChangesOfCaseAloneGoBack) {
     EXPECT_EQ(b.files.Listing(), Names{"/d/a.png"});
     b.Undo(paths);
     EXPECT_EQ(b.files.Listing(), Names{"/d/a.PNG"});
-    EXPECT_EQ(b.notices.Texts().back(), "撤销完毕！");
+    EXPECT_EQ(b.notices.Texts().back(), "撤销完毕！已改回原名 1 个。");
   }
 }
 
@@ -129,7 +166,7 @@ TEST(UndoLastBatch, PassesOverAnEntryThatIsAlreadyAtItsOldName) {
   b.files.RenameFile("/d/b.png", "/d/b.txt");  // already taken back
   b.Undo();
   EXPECT_EQ(b.files.Listing(), (Names{"/d/a.txt", "/d/b.txt", "/d/c.txt"}));
-  EXPECT_EQ(b.notices.Texts().back(), "撤销完毕！");
+  EXPECT_EQ(b.notices.Texts().back(), "撤销完毕！已改回原名 3 个。");
 }
 
 // The record keeps each old path once, and the new name as its shape.
@@ -209,12 +246,28 @@ TEST(BatchUndo, CtrlZIsTheBatchsUntilTheBoxIsTypedIn) {
     EXPECT_EQ(state.enabled, c.expected.enabled);
     EXPECT_EQ(state.claimsKey, c.expected.claimsKey);
   }
+  // The item names the batch: where it was made, how many; the time where known.
+  std::string label;
+  for (const CodedText& piece : undo.State("png", false).label) label += piece.text.View();
+  EXPECT_EQ(label, "撤销上次改名（d，1 个）(&Z)");
 
-  UndoLastBatch(*undo.History().Next(), {files, notices, kPosixPaths});
+  UndoLastBatch(*undo.History().Take().record, {files, notices, kPosixPaths});
   undo.History().Done();
   const CommandState spent = undo.State("png", false);
   EXPECT_FALSE(spent.enabled);   // nothing left to take back
   EXPECT_TRUE(spent.claimsKey);  // and a further Ctrl+Z does nothing at all
+}
+
+TEST(UndoTexts, NameTheFolderOrSayThereAreSeveral) {
+  BatchSummary batch;
+  batch.count = 12345;
+  batch.folder = Text::FromBytes("相册 2024");
+  EXPECT_EQ(UndoQuestion(batch).Joined(), "撤销在“相册 2024”中改名的 12,345 个文件和文件夹？");
+  batch.severalFolders = true;
+  EXPECT_EQ(UndoQuestion(batch).Joined(), "撤销在多个文件夹中改名的 12,345 个文件和文件夹？");
+  std::string label;
+  for (const CodedText& piece : UndoItemLabel(batch)) label += piece.text.View();
+  EXPECT_EQ(label, "撤销上次改名（多个文件夹，12,345 个）(&Z)");
 }
 
 }  // namespace

@@ -110,7 +110,7 @@ TEST(WireTool, TheUndoCommandTakesTheLastDropBackOnce) {
   EXPECT_EQ(folder.Tree(), (Log{"a.png=a", "dir.png/"}));
   p.shell.RunPendingWork();
   EXPECT_EQ(folder.Tree(), (Log{"a.txt=a", "dir.old/"}));
-  EXPECT_EQ(p.log, Log{"撤销完毕！"});
+  EXPECT_EQ(p.log, Log{"撤销完毕！已改回原名 2 个。"});
 
   p.shell.RunCommand(kMainWindowId, WindowCommand::UndoBatch);
   EXPECT_FALSE(p.shell.WorkQueuedOrRunning());

@@ -110,12 +110,17 @@ class DropSoon final : public IDropSource {
   ULONG STDMETHODCALLTYPE Release() override { return 1; }
   HRESULT STDMETHODCALLTYPE QueryContinueDrag(BOOL escape, DWORD) override {
     if (escape) return DRAGDROP_S_CANCEL;
-    return ++rounds_ < 4 ? S_OK : DRAGDROP_S_DROP;
+    if (++rounds_ < 4) return S_OK;
+    released_ = std::chrono::steady_clock::now();
+    return DRAGDROP_S_DROP;
   }
   HRESULT STDMETHODCALLTYPE GiveFeedback(DWORD) override { return DRAGDROP_S_USEDEFAULTCURSORS; }
+  // When the drop was asked for, as a user lets go of the button.
+  std::chrono::steady_clock::time_point Released() const { return released_; }
 
  private:
   int rounds_ = 0;
+  std::chrono::steady_clock::time_point released_;
 };
 
 void HoldKeys(bool control, bool shift) {
@@ -194,6 +199,7 @@ DragOutcome DragAndDrop(IDataObject* data, POINT at, DWORD allowed, bool control
   DropSoon source;
   DragOutcome outcome{E_UNEXPECTED, DROPEFFECT_NONE};
   outcome.answer = DoDragDrop(data, &source, allowed, &outcome.effect);
+  outcome.answeredAfterRelease = std::chrono::steady_clock::now() - source.Released();
   HoldKeys(false, false);
   return outcome;
 }

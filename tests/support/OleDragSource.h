@@ -7,6 +7,7 @@
 
 #include <ole2.h>
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,8 @@ IDataObject* NewFileListStream(const std::vector<std::string>& paths);
 struct DragOutcome {
   HRESULT answer;  // what DoDragDrop returned: the target's answer to Drop
   DWORD effect;    // the effect the target chose
+  // From the moment the source let go of the button to DoDragDrop's return.
+  std::chrono::steady_clock::duration answeredAfterRelease{};
 };
 
 // Puts the cursor at `at`, holds Ctrl and/or Shift in this thread's keyboard

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // A platform's progress as the tests stand in for it: what it was told, in
-// order ("update 3/10", "clear"), with a fake clock that the test moves and
-// that a slow paint moves too.
+// order ("update 3/10", "clear"), and when it was asked to keep answering,
+// with a fake clock that the test moves and that a slow paint moves too.
 
 #include <algorithm>
 #include <chrono>
@@ -22,6 +22,7 @@ class RecordedProgress final : public DropProgress {
     now += paintTakes;
   }
   void Clear() override { log.push_back("clear"); }
+  void KeepAnswering() override { answeredAt.push_back(now); }
 
   ProgressPace::Now FakeClock() {
     return [this] { return now; };
@@ -32,6 +33,7 @@ class RecordedProgress final : public DropProgress {
   ProgressPace::Clock::time_point now;
   std::chrono::milliseconds paintTakes{0};
   std::vector<std::string> log;
+  std::vector<ProgressPace::Clock::time_point> answeredAt;
 
  private:
   std::int64_t Told(const std::string& what) const {

@@ -41,9 +41,12 @@ class FakeFileSystem final : public FileSystem {
     return names;
   }
 
+  // A folder is there while an entry lies in it.
   bool FileExists(TextRef path) override {
     ++existenceTests;
-    return Find(path.View()) != entries_.end();
+    const std::string folder = std::string(path.View()) + "/";
+    return Find(path.View()) != entries_.end() ||
+           std::any_of(entries_.begin(), entries_.end(), [&](const auto& e) { return e.first.starts_with(folder); });
   }
   bool SameEntry(TextRef a, TextRef b) override {
     const auto one = Find(a.View()), other = Find(b.View());
@@ -116,8 +119,19 @@ class RecordedNotices final : public CompletionNotice {
     log_->push_back(text.Joined());
     captions.emplace_back(caption.View());
   }
+  // Answers with the next of `answers`, 否 once they are spent.
+  bool Ask(const CompletionMessage& question, TextRef caption) override {
+    Show(question, caption);
+    ++asked;
+    if (answers.empty()) return false;
+    const bool yes = answers.front();
+    answers.erase(answers.begin());
+    return yes;
+  }
   const std::vector<std::string>& Texts() const { return *log_; }
   std::vector<std::string> captions;
+  std::vector<bool> answers;
+  int asked = 0;
 
  private:
   std::vector<std::string> own_;

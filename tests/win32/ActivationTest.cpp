@@ -15,6 +15,7 @@
 #include <thread>
 
 #include "tests/support/DragOntoTool.h"
+#include "tests/support/PointerInput.h"
 #include "tests/support/RunningTool.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/UnixCommand.h"
@@ -32,14 +33,6 @@ void Press(std::initializer_list<BYTE> keys) {
   for (auto key = std::rbegin(keys); key != std::rend(keys); ++key) keybd_event(*key, 0, KEYEVENTF_KEYUP, 0);
 }
 
-// A real click of the left button at a point of the screen, made by the X
-// server's own pointer (xdotool), as a user's mouse makes it.
-void ClickAt(POINT at) {
-  const std::optional<CommandEnd> click =
-      UnixCommand("xdotool mousemove " + std::to_string(at.x) + " " + std::to_string(at.y) + " click 1").Wait(kPatience);
-  ASSERT_TRUE(click && click->exitCode == 0) << (click ? click->output : "xdotool never ended");
-}
-
 RECT RectOf(HWND window) {
   RECT rect{};
   GetWindowRect(window, &rect);
@@ -47,17 +40,6 @@ RECT RectOf(HWND window) {
 }
 
 POINT CentreOf(const RECT& rect) { return {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2}; }
-
-// The middle of the box's close button, found as the frame itself finds it.
-std::optional<POINT> CloseButtonOf(HWND box) {
-  const RECT rect = RectOf(box);
-  for (int y = rect.top + 2; y < rect.top + 40; y += 2) {
-    for (int x = rect.right - 2; x > rect.right - 60; --x) {
-      if (SendMessageW(box, WM_NCHITTEST, 0, MAKELPARAM(x, y)) == HTCLOSE) return POINT{x - 6, y + 4};
-    }
-  }
-  return std::nullopt;
-}
 
 HWND FocusIn(HWND window) {
   GUITHREADINFO info{};

@@ -34,7 +34,7 @@ using testing::RunningTool;
 using testing::TempFolder;
 
 constexpr const char* kDone = "改名完毕！";
-constexpr const char* kUndoDone = "撤销完毕！";
+constexpr const char* kUndoDone = "撤销完毕！已改回原名 1 个。";
 constexpr const char* kSeal = "\xD5\x5C";  // 誠: its second byte is a backslash
 constexpr DWORD kCopy = DROPEFFECT_COPY, kMove = DROPEFFECT_MOVE, kLink = DROPEFFECT_LINK;
 
@@ -219,7 +219,7 @@ TEST_F(DropOntoTool, CtrlZTakesTheLastDropBackOnce) {
             (std::vector<std::string>{"a.png=A", "b.png=B", "c..png=C", "c.png=P", "dir.png/", "dir.png/in=I"}));
 
   PressCtrlAnd(*tool, 'Z');
-  EXPECT_EQ(tool->WaitForBox(kNoticeCaption), std::optional<std::string>(kUndoDone));
+  EXPECT_EQ(tool->WaitForBox(kNoticeCaption), std::optional<std::string>("撤销完毕！已改回原名 4 个。"));
   tool->DismissBox(kNoticeCaption);
   EXPECT_EQ(folder.Tree(), before);
 
@@ -280,7 +280,7 @@ TEST_F(DropOntoTool, CtrlZLeavesWhatChangedSinceTheDrop) {
     c.change(folder);
     PressCtrlAnd(*tool, 'Z');
     EXPECT_EQ(tool->WaitForBox(kNoticeCaption),
-              std::optional<std::string>(std::string(kUndoDone) + "\r\n其中 1 个未能撤销。\r\n\r\n" +
+              std::optional<std::string>("撤销完毕！已改回原名 0 个。\r\n1 个未能撤销，已不再记录：\r\n\r\n" +
                                          folder.Path("d.png") + "：" + c.reason));
     tool->DismissBox(kNoticeCaption);
     EXPECT_EQ(folder.Tree(), c.after);

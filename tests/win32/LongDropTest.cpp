@@ -2,8 +2,10 @@
 // batch-suffix.exe during a drop of many files under Wine, watched from
 // another process as the desktop sees it: the system's liveness check gets
 // its answer, a window moved away leaves the tool's window painted again,
-// what the user types meanwhile is not taken in, the line under the suffix
-// box counts the renames, and a close waits for the drop and its box.
+// the window moves by its caption, what the user types meanwhile is not
+// taken in, the line under the suffix box counts the renames, and a close,
+// however it is asked for, waits for the drop or undo and its box, and then
+// ends the program.
 // The files lie on a file system whose every rename takes 7 ms
 // (with-slow-fs.sh), so a drop lasts at least kFiles * 7 ms on any machine.
 
@@ -12,18 +14,14 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 #include <optional>
-#include <stdexcept>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "shell/window/LabelColours.h"
-#include "tests/support/OleDragSource.h"
-#include "tests/support/RunningTool.h"
+#include "tests/support/PointerInput.h"
 #include "tests/support/ScreenPixels.h"
-#include "tests/support/TempFolder.h"
+#include "tests/support/SlowDrop.h"
 #include "tests/support/Wait.h"
 
 namespace batch::testing {
@@ -34,19 +32,6 @@ constexpr const char* kNoticeCaption = "信息：";
 constexpr int kFiles = 1000;
 // The system calls a window hung that has taken no message for 5 s.
 constexpr DWORD kHungAfterMs = 5000;
-
-// Where the files go: the slow file system that with-slow-fs.sh mounted.
-std::string SlowFolder() {
-  const char* mount = std::getenv("BATCH_SLOW_FOLDER");
-  if (mount == nullptr) throw std::runtime_error("BATCH_SLOW_FOLDER is not set: run through with-slow-fs.sh");
-  return WinePath(mount);
-}
-
-std::string FileName(int i, const char* suffix) {
-  char name[32];
-  std::snprintf(name, sizeof name, "f%d.%s", i, suffix);
-  return name;
-}
 
 // A plain black window over `area`, as another program's window would be.
 class CoveringWindow {
@@ -75,41 +60,17 @@ bool AllBlack(const RECT& area) {
   return std::all_of(pixels.begin(), pixels.end(), [](const Colour& c) { return c == Colour{}; });
 }
 
-// kFiles files named f<i>.txt, and their full paths.
-std::vector<std::string> LayFiles(const TempFolder& folder) {
-  std::vector<std::string> paths;
-  for (int i = 0; i < kFiles; ++i) {
-    const std::string name = FileName(i, "txt");
-    folder.MakeFile(name);
-    paths.push_back(folder.Path(name));
-  }
-  return paths;
-}
-
-// Drags the paths onto the tool from a thread of its own, which ends when
-// the source has its answer.
-std::thread DragOntoTool(const RunningTool& tool, const std::vector<std::string>& paths) {
-  const POINT over = tool.ClientPoint(340, 40);
-  return std::thread([over, paths] {
-    OleInitialize(nullptr);
-    IDataObject* data = NewFileListData(paths);
-    DragAndDrop(data, over, DROPEFFECT_COPY, false, false);
-    data->Release();
-    OleUninitialize();
-  });
-}
-
 TEST(LongDrop, TheWindowAnswersAndPaintsButTakesNoInput) {
   TempFolder folder(SlowFolder());
-  const std::vector<std::string> paths = LayFiles(folder);
+  const std::vector<std::string> paths = LayNumberedFiles(folder, kFiles);
   RunningTool tool(WinePath(BATCH_SUFFIX_EXE));
   const HWND box = tool.Control("Edit");
   const HWND label = tool.Control("Static");
   tool.TypeIntoEditBox("png");
 
   const DWORD start = GetTickCount();
-  std::thread source = DragOntoTool(tool, paths);
-  ASSERT_TRUE(WaitUntil([&] { return folder.Exists(FileName(0, "png")); })) << "the renames never began";
+  BackgroundDrag source(tool, NewFileListData(paths));
+  ASSERT_TRUE(WaitUntil([&] { return folder.Exists(NumberedName(0, "png")); })) << "the renames never began";
 
   // The line under the suffix box counts, read as a screen reader reads it.
   const HWND line = FindWindowExA(tool.Window(), label, "Static", nullptr);
@@ -125,9 +86,18 @@ TEST(LongDrop, TheWindowAnswersAndPaintsButTakesNoInput) {
   DWORD_PTR answer = 0;
   EXPECT_NE(SendMessageTimeoutA(tool.Window(), WM_NULL, 0, 0, SMTO_NORMAL, 1000, &answer), 0);
 
-  // A key typed into the box; it must still be waiting when the checks below
-  // are done.
+  // A key typed into the box: refused, now and after the drop.
   PostMessageA(box, WM_CHAR, 'x', 1);
+
+  // The window dragged by its caption, as a user moves it.
+  RECT before;
+  GetWindowRect(tool.Window(), &before);
+  DragPointer({before.left + 60, before.top + 10}, {before.left + 100, before.top + 50});
+  RECT moved{};
+  EXPECT_TRUE(WaitUntil([&] {
+    GetWindowRect(tool.Window(), &moved);
+    return moved.left == before.left + 40 && moved.top == before.top + 40;
+  })) << "the window stayed at " << moved.left << "," << moved.top;
 
   // Another window over the tool, then gone: the tool paints what it uncovers.
   RECT window;
@@ -163,48 +133,90 @@ TEST(LongDrop, TheWindowAnswersAndPaintsButTakesNoInput) {
   EXPECT_TRUE(WaitUntil([&] { return tool.BoxShown(kNoticeCaption); }, 120s));
   std::printf("the drop of %d files took %.1f s\n", kFiles, (GetTickCount() - start) / 1000.0);
   tool.DismissBox(kNoticeCaption);
-  source.join();
-  EXPECT_TRUE(folder.Exists(FileName(kFiles - 1, "png")));
+  EXPECT_TRUE(folder.Exists(NumberedName(kFiles - 1, "png")));
   EXPECT_EQ(WindowText(line), "把文件框选后拖入本窗口，即可修改为上面的后缀。");
+  EXPECT_EQ(tool.EditBoxText(), "png");
+}
+
+// Each way another program or the user closes a window, made from outside
+// while a batch runs.
+struct CloseWay {
+  const char* name;
+  void (*close)(HWND window);
+};
+
+void SendAndWait(HWND window, UINT message, WPARAM command) {
+  DWORD_PTR answer = 0;
+  EXPECT_NE(SendMessageTimeoutA(window, message, command, 0, SMTO_NORMAL, 5000, &answer), 0);
+}
+
+const CloseWay kCloseButtonClicked = {"the close button clicked", [](HWND window) {
+                                        const std::optional<POINT> button = CloseButtonOf(window);
+                                        ASSERT_TRUE(button) << "no close button found";
+                                        ClickAt(*button);
+                                      }};
+
+const CloseWay kCloseWays[] = {
+    // taskkill without /F sends WM_CLOSE, the system menu sends SC_CLOSE,
+    // and some programs post it.
+    {"WM_CLOSE sent", [](HWND window) { SendAndWait(window, WM_CLOSE, 0); }},
+    {"SC_CLOSE sent", [](HWND window) { SendAndWait(window, WM_SYSCOMMAND, SC_CLOSE); }},
+    {"WM_CLOSE posted", [](HWND window) { PostMessageA(window, WM_CLOSE, 0, 0); }},
+    kCloseButtonClicked,
+    {"Alt+F4 pressed",
+     [](HWND) { PressOnForeground({{VK_MENU, true}, {VK_F4, true}, {VK_F4, false}, {VK_MENU, false}}); }},
+    {"Esc pressed", [](HWND) { PressOnForeground({{VK_ESCAPE, true}, {VK_ESCAPE, false}}); }},
+};
+
+// kFiles files on the slow file system, and the tool with the suffix typed.
+struct SlowFilesAndTool {
+  SlowFilesAndTool() { tool.TypeIntoEditBox("png"); }
+  TempFolder folder{SlowFolder()};
+  std::vector<std::string> paths = LayNumberedFiles(folder, kFiles);
+  RunningTool tool{WinePath(BATCH_SUFFIX_EXE)};
+};
+
+// Closes the window the given way while a batch runs, and holds that the
+// window stays until the batch (done once `lastDone` exists) and its box
+// are done; the box answered, the program ends by itself with code 0.
+void CloseDuringBatch(SlowFilesAndTool& scene, const CloseWay& way, const std::string& lastDone) {
+  RunningTool& tool = scene.tool;
+  way.close(tool.Window());
+  EXPECT_TRUE(IsWindowVisible(tool.Window())) << "the window went during the batch";
+  ASSERT_TRUE(WaitUntil([&] { return tool.BoxShown(kNoticeCaption); }, 120s));
+  EXPECT_TRUE(scene.folder.Exists(lastDone));
+  EXPECT_TRUE(IsWindowVisible(tool.Window())) << "the window went while the box was up";
+  tool.DismissBox(kNoticeCaption);
+  EXPECT_EQ(tool.WaitForExit(), std::optional<DWORD>(0));
 }
 
 TEST(LongDrop, ACloseDuringTheDropWaitsForItAndItsBoxThenEndsWithZero) {
-  // Each way another program or the user closes a window: taskkill without
-  // /F sends WM_CLOSE, the system menu sends SC_CLOSE, and some post it.
-  const struct {
-    const char* name;
-    UINT message;
-    WPARAM command;
-    bool posted;
-  } cases[] = {
-      {"WM_CLOSE sent", WM_CLOSE, 0, false},
-      {"SC_CLOSE sent", WM_SYSCOMMAND, SC_CLOSE, false},
-      {"WM_CLOSE posted", WM_CLOSE, 0, true},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    TempFolder folder(SlowFolder());
-    const std::vector<std::string> paths = LayFiles(folder);
-    RunningTool tool(WinePath(BATCH_SUFFIX_EXE));
-    tool.TypeIntoEditBox("png");
-    std::thread source = DragOntoTool(tool, paths);
-    ASSERT_TRUE(WaitUntil([&] { return folder.Exists(FileName(0, "png")); })) << "the renames never began";
-
-    if (c.posted) {
-      PostMessageA(tool.Window(), c.message, c.command, 0);
-    } else {
-      DWORD_PTR answer = 0;
-      EXPECT_NE(SendMessageTimeoutA(tool.Window(), c.message, c.command, 0, SMTO_NORMAL, 5000, &answer), 0);
-    }
-    EXPECT_TRUE(IsWindowVisible(tool.Window())) << "the window went during the drop";
-
-    ASSERT_TRUE(WaitUntil([&] { return tool.BoxShown(kNoticeCaption); }, 120s));
-    EXPECT_TRUE(folder.Exists(FileName(kFiles - 1, "png")));
-    EXPECT_TRUE(IsWindowVisible(tool.Window())) << "the window went while the box was up";
-    tool.DismissBox(kNoticeCaption);
-    EXPECT_EQ(tool.WaitForExit(), std::optional<DWORD>(0));
-    source.join();
+  for (const CloseWay& way : kCloseWays) {
+    SCOPED_TRACE(way.name);
+    SlowFilesAndTool scene;
+    BackgroundDrag source(scene.tool, NewFileListData(scene.paths));
+    ASSERT_TRUE(WaitUntil([&] { return scene.folder.Exists(NumberedName(0, "png")); }))
+        << "the renames never began";
+    // The source has let go of the pointer; the tool is still in front.
+    ASSERT_TRUE(WaitUntil([&] { return source.Answered(); })) << "the drag source is still waiting";
+    EXPECT_EQ(GetForegroundWindow(), scene.tool.Window());
+    CloseDuringBatch(scene, way, NumberedName(kFiles - 1, "png"));
   }
+}
+
+// A click on the close button while an undo runs; its box is the undo's.
+TEST(LongDrop, ACloseDuringAnUndoWaitsForItAndItsBoxThenEndsWithZero) {
+  SlowFilesAndTool scene;
+  {
+    BackgroundDrag source(scene.tool, NewFileListData(scene.paths));
+    ASSERT_TRUE(WaitUntil([&] { return scene.tool.BoxShown(kNoticeCaption); }, 120s));
+    scene.tool.DismissBox(kNoticeCaption);
+  }
+  PressCtrlAnd(scene.tool, 'Z');
+  // The undo goes last first.
+  ASSERT_TRUE(WaitUntil([&] { return scene.folder.Exists(NumberedName(kFiles - 1, "txt")); }))
+      << "the undo never began";
+  CloseDuringBatch(scene, kCloseButtonClicked, NumberedName(0, "txt"));
 }
 
 }  // namespace

@@ -2,11 +2,14 @@
 // The records of the Windows program's batches, under Wine, with keys typed
 // through the input queue: Ctrl+Z goes back batch by batch, a batch that
 // renamed nothing keeps the earlier ones, the typing since a batch is undone
-// before the batch, and the records outlive the window: after Esc and Esc
-// and a new start, in a second window once the first has closed, and after
-// a paste of 10,000 files ended by TerminateProcess. Where the state folder
-// cannot be written, the batch says that its undo lasts only until the
-// window closes.
+// before the batch (at once, however it was typed), and the records outlive
+// the window: after Esc and Esc and a new start, in a second window once the
+// first has closed, and after a paste of 10,000 files ended by
+// TerminateProcess; another window's batch goes back only after a question,
+// answered 否 and then 是. A file held open without delete sharing keeps its
+// batch next, and a retry in vain asks before giving it up. The records go
+// once taken back. Where the state folder cannot be written, each batch says
+// that its undo lasts only until the window closes.
 
 #include <gtest/gtest.h>
 
@@ -35,7 +38,11 @@ using testing::TempFolder;
 using Tree = std::vector<std::string>;
 
 constexpr const char* kDone = "改名完毕！";
-constexpr const char* kUndoDone = "撤销完毕！";
+
+// The box after an undo that took `count` entries back.
+std::optional<std::string> Undone(int count) {
+  return "撤销完毕！已改回原名 " + std::to_string(count) + " 个。";
+}
 
 
 // The suffix typed key by key (letters and digits), after Ctrl+A.
@@ -79,6 +86,34 @@ std::optional<std::string> UndoByKey(const RunningTool& tool) {
   return AnswerBox(tool);
 }
 
+// The question that the tool asks next, answered with Return (是) or Esc (否),
+// and gone: no box is left, or the next one says something else. A box on
+// its way out has no text left to read.
+std::optional<std::string> AnswerQuestion(const RunningTool& tool, bool yes) {
+  const auto asks = [](const std::optional<std::string>& text) {
+    return text && text->find("？") != std::string::npos;
+  };
+  const bool asked = testing::WaitUntil([&] { return asks(tool.WaitForBox(kNoticeCaption)); });
+  const std::optional<std::string> text = tool.WaitForBox(kNoticeCaption);
+  EXPECT_TRUE(asked) << text.value_or("no box");
+  const WORD key = yes ? VK_RETURN : VK_ESCAPE;
+  testing::PressOnForeground({{key, true}, {key, false}});
+  EXPECT_TRUE(testing::WaitUntil([&] {
+    if (!tool.BoxShown(kNoticeCaption)) return true;
+    const std::optional<std::string> next = tool.WaitForBox(kNoticeCaption);
+    return next && !next->empty() && !asks(next);
+  })) << "the question stays up";
+  return text;
+}
+
+// Ctrl+Z on the batch of a window that has ended: the question, answered
+// 是, then the box after the undo.
+std::optional<std::string> UndoOthersByKey(const RunningTool& tool) {
+  PressCtrlAnd(tool, 'Z');
+  AnswerQuestion(tool, true);
+  return AnswerBox(tool);
+}
+
 // A Ctrl+Z with nothing left: it is handled before the key typed after it
 // shows, and no box comes.
 void ExpectUndoDoesNothing(const RunningTool& tool) {
@@ -104,6 +139,17 @@ class UndoRecords : public ::testing::Test {
   static std::unique_ptr<RunningTool> Start(const StartOptions& options) {
     return std::make_unique<RunningTool>(testing::WinePath(BATCH_SUFFIX_EXE), options);
   }
+  // True once no record file is left in the state folder (a record goes
+  // as its last handle is closed, just after the undo's box).
+  bool NoRecordsLeft() const {
+    return testing::WaitUntil([&] {
+      WIN32_FIND_DATAA found;
+      HANDLE search = FindFirstFileA(state_.Path("batch-suffix/*.undo").c_str(), &found);
+      if (search == INVALID_HANDLE_VALUE) return true;
+      FindClose(search);
+      return false;
+    });
+  }
 
  private:
   TempFolder state_;
@@ -121,10 +167,30 @@ TEST_F(UndoRecords, TypingSinceABatchIsUndoneFirstThenTheBatch) {
   EXPECT_TRUE(testing::WaitUntil([&] { return tool->EditBoxText() == "png"; })) << tool->EditBoxText();
   EXPECT_FALSE(tool->BoxShown(kNoticeCaption));
   EXPECT_EQ(folder.Tree(), Tree{"a.png=A"});
-  EXPECT_EQ(UndoByKey(*tool), std::optional<std::string>(kUndoDone));
+  EXPECT_EQ(UndoByKey(*tool), Undone(1));
   EXPECT_EQ(folder.Tree(), Tree{"a.txt=A"});
   EXPECT_EQ(tool->EditBoxText(), "png");
   ExpectUndoDoesNothing(*tool);
+}
+
+// The edit control's own undo has one level, which would toggle between the
+// last two texts for ever: one Ctrl+Z brings back the text the box held when
+// the batch ended, whatever was typed, and the next takes the batch back.
+TEST_F(UndoRecords, CtrlZAfterTypingAndBackSpaceBringsTheBoxBackThenTheBatch) {
+  auto tool = Start();
+  TempFolder folder;
+  folder.Lay({"a.txt=A"});
+  TypeSuffix(*tool, "png");
+  EXPECT_EQ(Drop(*tool, folder, {"a.txt"}), std::optional<std::string>(kDone));
+  PressKeys(*tool, {{VK_END, true}, {VK_END, false}, {'X', true}, {'X', false}, {VK_BACK, true}, {VK_BACK, false},
+                    {'Y', true}, {'Y', false}});
+  ASSERT_TRUE(testing::WaitUntil([&] { return tool->EditBoxText() == "pngy"; })) << tool->EditBoxText();
+  PressCtrlAnd(*tool, 'Z');
+  EXPECT_TRUE(testing::WaitUntil([&] { return tool->EditBoxText() == "png"; })) << tool->EditBoxText();
+  EXPECT_FALSE(tool->BoxShown(kNoticeCaption));
+  EXPECT_EQ(UndoByKey(*tool), Undone(1));
+  EXPECT_EQ(folder.Tree(), Tree{"a.txt=A"});
+  EXPECT_EQ(tool->EditBoxText(), "png");
 }
 
 TEST_F(UndoRecords, ThreeBatchesGoBackNewestFirst) {
@@ -137,11 +203,12 @@ TEST_F(UndoRecords, ThreeBatchesGoBackNewestFirst) {
                         {"x1.png=1", "x2.txt=2", "x3.txt=3"},
                         {"x1.txt=1", "x2.txt=2", "x3.txt=3"}};
   for (const Tree& after : steps) {
-    EXPECT_EQ(UndoByKey(*tool), std::optional<std::string>(kUndoDone));
+    EXPECT_EQ(UndoByKey(*tool), Undone(1));
     EXPECT_EQ(folder.Tree(), after);
   }
   ExpectUndoDoesNothing(*tool);
   EXPECT_EQ(folder.Tree(), steps[2]);
+  EXPECT_TRUE(NoRecordsLeft()) << "each record goes once taken back";
 }
 
 TEST_F(UndoRecords, APasteOrDropThatRenamesNothingKeepsTheBatchBefore) {
@@ -154,12 +221,12 @@ TEST_F(UndoRecords, APasteOrDropThatRenamesNothingKeepsTheBatchBefore) {
   PasteKeys(*tool, folder, {"f1.txt", "f2.txt"});  // the old names, gone
   const std::optional<std::string> failed = AnswerBox(*tool);
   EXPECT_NE(failed.value_or("").find("其中 2 个未能改名"), std::string::npos) << failed.value_or("");
-  EXPECT_EQ(UndoByKey(*tool), std::optional<std::string>(kUndoDone));
+  EXPECT_EQ(UndoByKey(*tool), Undone(2));
   EXPECT_EQ(folder.Tree(), (Tree{"c.txt=C", "f1.txt=1", "f2.txt=2", "k.png=K"}));
 
   EXPECT_EQ(Drop(*tool, folder, {"c.txt"}), std::optional<std::string>(kDone));
   EXPECT_EQ(Drop(*tool, folder, {"k.png"}), std::optional<std::string>(kDone));  // already so named
-  EXPECT_EQ(UndoByKey(*tool), std::optional<std::string>(kUndoDone));
+  EXPECT_EQ(UndoByKey(*tool), Undone(1));
   EXPECT_EQ(folder.Tree(), (Tree{"c.txt=C", "f1.txt=1", "f2.txt=2", "k.png=K"}));
 }
 
@@ -178,8 +245,15 @@ TEST_F(UndoRecords, ANewStartTakesBackTheBatchOfAWindowClosedWithEscAndEsc) {
   }
   EXPECT_EQ(folder.Tree(), Tree{"y.png=Y"});
   auto tool = Start();
-  EXPECT_EQ(UndoByKey(*tool), std::optional<std::string>(kUndoDone));
+  // Another window's batch: 否 keeps it, 是 takes it back.
+  PressCtrlAnd(*tool, 'Z');
+  const std::string folderName = folder.Root().substr(folder.Root().find_last_of('\\') + 1);
+  EXPECT_NE(AnswerQuestion(*tool, false).value_or("").find("在“" + folderName + "”中改名的 1 个文件和文件夹？"),
+            std::string::npos);
+  EXPECT_EQ(folder.Tree(), Tree{"y.png=Y"});
+  EXPECT_EQ(UndoOthersByKey(*tool), Undone(1));
   EXPECT_EQ(folder.Tree(), Tree{"y.txt=Y"});
+  EXPECT_TRUE(NoRecordsLeft());
 }
 
 TEST_F(UndoRecords, EachWindowTakesBackItsOwnAndAnothersOnceThatHasClosed) {
@@ -195,11 +269,11 @@ TEST_F(UndoRecords, EachWindowTakesBackItsOwnAndAnothersOnceThatHasClosed) {
   TypeSuffix(*b, "png");
   PasteKeys(*b, folder, {"b.txt"});
   EXPECT_EQ(AnswerBox(*b), std::optional<std::string>(kDone));
-  EXPECT_EQ(UndoByKey(*b), std::optional<std::string>(kUndoDone));
+  EXPECT_EQ(UndoByKey(*b), Undone(1));
   EXPECT_EQ(folder.Tree(), (Tree{"a.png=A", "b.txt=B"}));
   ExpectUndoDoesNothing(*b);  // A still runs: its batch is its own
   EXPECT_EQ(a->Close(), std::optional<DWORD>(0));
-  EXPECT_EQ(UndoByKey(*b), std::optional<std::string>(kUndoDone));
+  EXPECT_EQ(UndoOthersByKey(*b), Undone(1));
   EXPECT_EQ(folder.Tree(), (Tree{"a.txt=A", "b.txt=B"}));
 }
 
@@ -228,7 +302,7 @@ TEST_F(UndoRecords, ANewWindowTakesBackWhatAKilledPasteRenamed) {
   }
   std::printf("%d of %d renamed when the program was ended\n", renamed, kFiles);
   auto tool = Start();
-  EXPECT_EQ(UndoByKey(*tool), std::optional<std::string>(kUndoDone));
+  EXPECT_EQ(UndoOthersByKey(*tool).value_or("").rfind("撤销完毕！已改回原名 ", 0), 0u);
   for (const std::string& name : names) {
     EXPECT_TRUE(folder.Exists(name)) << name << " stays renamed";
   }
@@ -236,16 +310,43 @@ TEST_F(UndoRecords, ANewWindowTakesBackWhatAKilledPasteRenamed) {
   ExpectUndoDoesNothing(*tool);
 }
 
-TEST_F(UndoRecords, WhereTheStateFolderCannotBeWrittenTheBoxSaysSoOnce) {
+// A file held open by another program without delete sharing cannot move
+// for now: its batch stays next, a retry in vain asks before giving it up
+// (否 keeps it), and once the file is let go it goes back; the older batch
+// waits meanwhile.
+TEST_F(UndoRecords, AFileHeldOpenKeepsItsBatchNext) {
+  auto tool = Start();
+  TempFolder folder;
+  folder.Lay({"o.txt=O", "r.txt=R"});
+  TypeSuffix(*tool, "png");
+  EXPECT_EQ(Drop(*tool, folder, {"o.txt"}), std::optional<std::string>(kDone));
+  EXPECT_EQ(Drop(*tool, folder, {"r.txt"}), std::optional<std::string>(kDone));
+  HANDLE held = CreateFileA(folder.Path("r.png").c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                            OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  ASSERT_NE(held, INVALID_HANDLE_VALUE);
+  const std::string refused = UndoByKey(*tool).value_or("");
+  EXPECT_EQ(refused.rfind("撤销完毕！已改回原名 0 个。\r\n1 个暂时未能撤销，仍留在记录中，再按 Ctrl+Z 可再试：", 0), 0u)
+      << refused;
+  PressCtrlAnd(*tool, 'Z');
+  EXPECT_NE(AnswerQuestion(*tool, false).value_or("").find("放弃撤销这些文件和文件夹吗？"), std::string::npos);
+  EXPECT_EQ(folder.Tree(), (Tree{"o.png=O", "r.png=R"}));
+  CloseHandle(held);
+  EXPECT_EQ(UndoByKey(*tool), Undone(1));
+  EXPECT_EQ(folder.Tree(), (Tree{"o.png=O", "r.txt=R"}));
+  EXPECT_EQ(UndoByKey(*tool), Undone(1));
+  EXPECT_EQ(folder.Tree(), (Tree{"o.txt=O", "r.txt=R"}));
+}
+
+TEST_F(UndoRecords, WhereTheStateFolderCannotBeWrittenEachBatchSaysSo) {
   TempFolder folder;
   folder.Lay({"m.txt=M", "n.txt=N", "not-a-folder=F"});
   auto tool = Start({.stateFolder = folder.Path("not-a-folder")});
   TypeSuffix(*tool, "png");
-  EXPECT_EQ(Drop(*tool, folder, {"m.txt"}),
-            std::optional<std::string>(std::string(kDone) + "\r\n撤销记录无法写入磁盘：本次改名只能在关闭窗口前撤销。"));
-  EXPECT_EQ(Drop(*tool, folder, {"n.txt"}), std::optional<std::string>(kDone));
-  EXPECT_EQ(UndoByKey(*tool), std::optional<std::string>(kUndoDone));
-  EXPECT_EQ(UndoByKey(*tool), std::optional<std::string>(kUndoDone));
+  const std::optional<std::string> inMemory(std::string(kDone) + "\r\n撤销记录无法写入磁盘：本次改名只能在关闭窗口前撤销。");
+  EXPECT_EQ(Drop(*tool, folder, {"m.txt"}), inMemory);
+  EXPECT_EQ(Drop(*tool, folder, {"n.txt"}), inMemory);
+  EXPECT_EQ(UndoByKey(*tool), Undone(1));
+  EXPECT_EQ(UndoByKey(*tool), Undone(1));
   EXPECT_EQ(folder.Tree(), (Tree{"m.txt=M", "n.txt=N", "not-a-folder=F"}));
 }
 
