@@ -3,7 +3,7 @@ cmake_minimum_required(VERSION 3.25)
 # cmake -DOBJDUMP=... -DEXE=... -P CheckImports.cmake
 # Fails when the program imports a DLL that a plain Windows does not ship.
 set(system_dlls
-  advapi32.dll comctl32.dll comdlg32.dll gdi32.dll kernel32.dll msvcrt.dll
+  advapi32.dll comctl32.dll comdlg32.dll gdi32.dll kernel32.dll msvcrt.dll ntdll.dll
   ole32.dll oleaut32.dll shell32.dll shlwapi.dll user32.dll uuid.dll uxtheme.dll
   ws2_32.dll)
 

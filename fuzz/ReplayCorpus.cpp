@@ -1,22 +1,23 @@
 // SPDX-License-Identifier: MIT
-// Replays saved fuzz inputs through the same check, without libFuzzer, so
-// that the ordinary test run keeps every finding fixed. Arguments are files
-// or folders of files.
+// Replays saved fuzz inputs through a fuzzer's own entry, without libFuzzer,
+// so that the ordinary test run keeps every finding fixed. Arguments are
+// files or folders of files.
 
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <vector>
 
-#include "fuzz/TextOperationsCheck.h"
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size);
 
 namespace {
 
 void Replay(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
   const std::vector<char> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  batch::CheckTextOperations(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
+  LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
 }
 
 }  // namespace
@@ -35,7 +36,7 @@ int main(int argc, char** argv) {
       ++replayed;
     }
   }
-  std::printf("replayed %d inputs, all agree\n", replayed);
+  std::printf("replayed %d inputs, all passed\n", replayed);
   // An empty corpus proves nothing.
   return replayed > 0 ? 0 : 1;
 }

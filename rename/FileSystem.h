@@ -25,16 +25,34 @@ struct MoveResult {
 };
 
 // Which entry a name leads to: the same numbers for as long as the entry
-// lives, whatever it is called. On Linux its device and inode; a file number
-// may be given again to a new entry once the old one is deleted, and its
-// time of birth, where the disk keeps one, tells the two apart. On Windows
-// its creation time and kind alone, which a rename keeps too.
+// lives, whatever it is called, and after its disk is taken out and put back
+// (a USB stick comes back under another device number). Made from an
+// EntryFacts by IdentityFrom; a rename keeps every part of it.
 struct EntryIdentity {
-  std::uint64_t volume = 0;
+  std::uint64_t volume = 0;  // 0: not known, or not lasting
   std::uint64_t file = 0;
   std::uint64_t born = 0;  // 0: not known
   bool operator==(const EntryIdentity&) const = default;
 };
+
+// What a platform can tell of an entry.
+struct EntryFacts {
+  std::uint64_t volume = 0;  // a number of the disk that lasts: 0 where none does
+  // Whether the disk keeps each entry's number for the entry's whole life.
+  // Numbers that a FAT or exFAT disk, or a FUSE one, makes up as it is
+  // mounted (or, on Windows, from where the entry's name is stored) do not.
+  bool numbersLast = true;
+  std::uint64_t number = 0;  // inode or file index
+  std::uint64_t born = 0;    // time of birth where the disk keeps one, else 0
+  std::uint64_t size = 0;
+  std::uint64_t modified = 0;
+};
+
+// An entry is its disk's and its number, with its birth, which tells a new
+// entry apart from a deleted one whose number it was given again. Where the
+// numbers do not last, its size and time of change stand in for them, so an
+// entry written to after its rename no longer passes as itself there.
+EntryIdentity IdentityFrom(const EntryFacts& facts);
 
 class FileSystem {
  public:

@@ -5,7 +5,10 @@
 #include <atomic>
 #include <cstring>
 #include <optional>
+#include <string>
 #include <string_view>
+
+#include "rename/RebuiltName.h"
 
 namespace batch {
 namespace {
@@ -34,6 +37,20 @@ void Store(char* at, Number n) {
 // after this one was ended at any instruction, sees only whole entries.
 std::atomic_ref<std::uint64_t> CountIn(char* data) {
   return std::atomic_ref<std::uint64_t>(*reinterpret_cast<std::uint64_t*>(data + kCountAt));
+}
+
+// An entry's identity, as its three numbers; all three zero when it could
+// not be told.
+void StoreIdentity(char* at, const std::optional<EntryIdentity>& identity) {
+  const EntryIdentity id = identity.value_or(EntryIdentity{});
+  Store(at, id.volume);
+  Store(at + 8, id.file);
+  Store(at + 16, id.born);
+}
+std::optional<EntryIdentity> LoadIdentity(const char* at) {
+  const EntryIdentity id{Load<std::uint64_t>(at), Load<std::uint64_t>(at + 8), Load<std::uint64_t>(at + 16)};
+  if (id == EntryIdentity{}) return std::nullopt;
+  return id;
 }
 
 // The header, which tells a record's own bytes from others and what the
@@ -71,14 +88,24 @@ std::optional<UndoRecord> UndoRecord::Read(std::unique_ptr<RecordSpace>& space) 
   UndoRecord record(std::move(space));
   record.suffix_ = Text::FromBytes(*suffix);
   record.begun_ = true;
-  // Only whole entries are taken: a damaged one ends the record.
+  // Only whole entries are taken: a damaged one ends the record. One whose
+  // new name would lead out of its folder was never written by a batch: the
+  // whole record is refused.
   std::size_t at = kSuffixAt + RoundUp8(suffix->size());
+  std::string newName;
   for (std::uint64_t i = 0; i < count && at + kEntryHead <= size; ++i) {
     const auto nameBytes = Load<std::uint32_t>(data + at);
-    const auto kept = Load<std::uint32_t>(data + at + 4) & kMostKept;
+    const auto shape = Load<std::uint32_t>(data + at + 4);
+    const std::size_t kept = shape & kMostKept, dots = shape >> kKeptBits;
     if (nameBytes == 0 || nameBytes > size - at - kEntryHead || kept >= nameBytes ||
         data[at + kEntryHead + nameBytes - 1] != '\0') {
       break;
+    }
+    const char* oldName = data + at + kEntryHead;
+    newName.assign(oldName, kept).append(dots, '.').append(record.suffix_.View());
+    if (!StaysInItsFolder(oldName, newName)) {
+      space = std::move(record.space_);
+      return std::nullopt;
     }
     record.starts_.push_back(at);
     at += kEntryHead + nameBytes;
@@ -111,12 +138,9 @@ bool UndoRecord::Add(TextRef oldName, TextRef newName, std::optional<EntryIdenti
   const std::size_t start = end_, nameBytes = from.size() + 1;
   if (!MakeRoom(start + kEntryHead + nameBytes)) return false;
   char* at = space_->Data() + start;
-  const EntryIdentity id = identity.value_or(EntryIdentity{});
   Store(at, static_cast<std::uint32_t>(nameBytes));
   Store(at + 4, static_cast<std::uint32_t>(kept | dots << kKeptBits));
-  Store(at + 8, id.volume);
-  Store(at + 16, id.file);
-  Store(at + 24, id.born);
+  StoreIdentity(at + 8, identity);
   std::memcpy(at + kEntryHead, from.data(), from.size());
   at[kEntryHead + from.size()] = '\0';
   starts_.push_back(start);
@@ -213,10 +237,7 @@ UndoRecord::Entry UndoRecord::At(std::int64_t index) const {
     out = std::fill_n(out, dots, '.');
     std::copy(suffix.begin(), suffix.end(), out);
   });
-  const EntryIdentity id{Load<std::uint64_t>(at + 8), Load<std::uint64_t>(at + 16), Load<std::uint64_t>(at + 24)};
-  std::optional<EntryIdentity> identity;
-  if (id != EntryIdentity{}) identity = id;
-  return {oldName, std::move(newName), identity};
+  return {oldName, std::move(newName), LoadIdentity(at + 8)};
 }
 
 std::int64_t UndoRecord::BytesHeld() const {

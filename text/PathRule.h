@@ -27,6 +27,10 @@ inline constexpr PathRule kPosixPaths{'/', '/', CharRule::PlainBytes, false, fal
 // The position of the path's last separator, of either kind, or -1.
 std::int32_t LastSeparator(TextRef path, PathRule rule);
 
+// True when the suffix holds a separator, or on Windows a colon: it would
+// name another path, not end a name.
+bool NamesAPath(TextRef suffix, PathRule rule);
+
 // The path up to and including the dot that starts its suffix; with no dot
 // in the last name, the whole path followed by a dot. Never empty.
 Text SuffixStem(TextRef path, PathRule rule);

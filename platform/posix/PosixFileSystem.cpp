@@ -3,9 +3,7 @@
 
 #include <cerrno>
 #include <cstring>
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <sys/sysmacros.h>
 
 #include "platform/posix/EntryIdentity.h"
 
@@ -31,14 +29,7 @@ bool PosixFileSystem::FileExists(TextRef path) { return Exists(path.Bytes()); }
 
 bool PosixFileSystem::SameEntry(TextRef a, TextRef b) { return NamesOfOneEntry(a.Bytes(), b.Bytes()); }
 
-std::optional<EntryIdentity> PosixFileSystem::Identity(TextRef path) {
-  struct statx status;
-  if (statx(AT_FDCWD, path.Bytes(), AT_SYMLINK_NOFOLLOW, STATX_INO | STATX_BTIME, &status) != 0) return std::nullopt;
-  const std::uint64_t born = (status.stx_mask & STATX_BTIME) != 0
-                                 ? static_cast<std::uint64_t>(status.stx_btime.tv_sec) * 1000000000u + status.stx_btime.tv_nsec
-                                 : 0;
-  return EntryIdentity{makedev(status.stx_dev_major, status.stx_dev_minor), status.stx_ino, born};
-}
+std::optional<EntryIdentity> PosixFileSystem::Identity(TextRef path) { return identities_.Of(path.Bytes()); }
 
 MoveResult PosixFileSystem::RenameFile(TextRef from, TextRef to) {
   const int error = MoveWithoutReplace(from.Bytes(), to.Bytes(), routes_);

@@ -16,6 +16,8 @@
 #include <ctime>
 #include <string_view>
 
+#include "platform/posix/PosixStateFolder.h"
+
 namespace batch {
 namespace {
 
@@ -83,15 +85,6 @@ bool EndsWith(std::string_view name, std::string_view end) {
   return name.size() > end.size() && name.substr(name.size() - end.size()) == end;
 }
 
-// Makes each missing folder of the path, as the user's own.
-bool MakeFolders(const std::string& path) {
-  for (std::size_t slash = path.find('/', 1);; slash = path.find('/', slash + 1)) {
-    const std::string part = path.substr(0, slash);
-    if (mkdir(part.c_str(), 0700) != 0 && errno != EEXIST) return false;
-    if (slash == std::string::npos) return true;
-  }
-}
-
 std::unique_ptr<RecordSpace> Mapped(int fd, const std::string& path, bool shared = true) {
   auto file = std::make_unique<MappedFile>(fd, path, shared);
   if (!file->MapAll()) return nullptr;
@@ -149,7 +142,7 @@ std::string PosixUndoFolderPath() {
   return {};
 }
 
-bool PosixUndoFolder::MakeFolder() { return !path_.empty() && MakeFolders(path_); }
+bool PosixUndoFolder::MakeFolder() { return MakeStateFolder(path_); }
 
 std::vector<UndoFolder::Listed> PosixUndoFolder::List() {
   std::vector<Listed> listed;

@@ -5,6 +5,7 @@
 #include "text/PathRule.h"
 
 #include <windows.h>
+#include <winternl.h>
 
 #include <cstdio>
 #include <string>
@@ -65,18 +66,31 @@ bool Win32FileSystem::SameEntry(TextRef, TextRef) {
 }
 
 std::optional<EntryIdentity> Win32FileSystem::Identity(TextRef path) {
-  // Told by its creation time, to the 100 ns, and by whether it is a folder:
-  // one call by name, where a file ID needs the entry opened, asked and
-  // closed (three round trips to a network share; under Wine a millisecond
-  // a file, as it fetches the volume's serial from another process). A
-  // rename keeps the creation time; another entry put at the name has its
-  // own. A link is asked about itself.
-  WIN32_FILE_ATTRIBUTE_DATA data;
-  if (!GetFileAttributesExA(path.Bytes(), GetFileExInfoStandard, &data)) return std::nullopt;
-  const FILETIME born = data.ftCreationTime;
-  const std::uint64_t created = (std::uint64_t{born.dwHighDateTime} << 32) | born.dwLowDateTime;
-  if (created == 0) return std::nullopt;  // a disk that keeps no creation time
-  return EntryIdentity{0, (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0 ? 1u : 0u, created};
+  // Opened for its attributes alone, which no other program's sharing mode
+  // keeps out; a link is asked about itself. Asked by handle for what it
+  // knows itself, without the volume's serial (see Win32Volumes).
+  HANDLE entry = CreateFileA(path.Bytes(), FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                             nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+  if (entry == INVALID_HANDLE_VALUE) return std::nullopt;
+  FILE_BASIC_INFO times;
+  FILE_STANDARD_INFO sizes;
+  FILE_INTERNAL_INFORMATION number;
+  IO_STATUS_BLOCK status;
+  const bool known =
+      GetFileInformationByHandleEx(entry, FileBasicInfo, &times, sizeof times) &&
+      GetFileInformationByHandleEx(entry, FileStandardInfo, &sizes, sizeof sizes) &&
+      NtQueryInformationFile(entry, &status, &number, sizeof number, FileInternalInformation) >= 0;
+  CloseHandle(entry);
+  if (!known) return std::nullopt;
+  const Win32Volume volume = volumes_.Of(path);
+  EntryFacts facts;
+  facts.volume = volume.serial;
+  facts.numbersLast = volume.numbersLast;
+  facts.number = static_cast<std::uint64_t>(number.IndexNumber.QuadPart);
+  facts.born = static_cast<std::uint64_t>(times.CreationTime.QuadPart);
+  facts.size = static_cast<std::uint64_t>(sizes.EndOfFile.QuadPart);
+  facts.modified = static_cast<std::uint64_t>(times.LastWriteTime.QuadPart);
+  return IdentityFrom(facts);
 }
 
 bool Win32FileSystem::MoveAnswersTaken(TextRef to) {

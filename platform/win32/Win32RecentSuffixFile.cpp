@@ -3,7 +3,6 @@
 
 #include <windows.h>
 
-#include "platform/win32/Win32OwnerOnly.h"
 #include "platform/win32/Win32WideText.h"
 
 namespace batch {
@@ -45,8 +44,8 @@ bool Win32RecentSuffixFile::Write(std::string_view bytes) {
   if (folder_.empty()) return false;
   const std::wstring path = folder_ + kFileName;
   const std::wstring fresh = path + L".new-" + std::to_wstring(GetCurrentProcessId());
-  OwnerOnly security;
-  HANDLE file = CreateFileW(fresh.c_str(), GENERIC_WRITE, 0, security.Attributes(), CREATE_ALWAYS,
+  // The file takes the state folder's access, which is the user's alone.
+  HANDLE file = CreateFileW(fresh.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
                             FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE) return false;
   const bool written = WriteAll(file, bytes);

@@ -4,7 +4,7 @@
 #include <windows.h>
 #include <shlobj.h>
 
-#include "platform/win32/Win32OwnerOnly.h"
+#include "platform/win32/Win32StateFolder.h"
 
 namespace batch {
 namespace {
@@ -184,11 +184,7 @@ std::vector<UndoFolder::Listed> Win32UndoFolder::List() {
   return listed;
 }
 
-bool Win32UndoFolder::MakeFolder() {
-  if (path_.empty()) return false;
-  OwnerOnly security;
-  return CreateDirectoryW(path_.c_str(), security.Attributes()) || GetLastError() == ERROR_ALREADY_EXISTS;
-}
+bool Win32UndoFolder::MakeFolder() { return MakeStateFolder(path_); }
 
 std::unique_ptr<UndoFolder::Lock> Win32UndoFolder::LockFolder() {
   if (!MakeFolder()) return nullptr;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // The undo records on Windows: files in a folder of the tool's own under
-// %LOCALAPPDATA%, whose access list lets only their owner in, each mapped
+// %LOCALAPPDATA%, whose access list lets only its user in, each mapped
 // into memory so that what is written lives in the system's cache whatever
 // becomes of the process. A running window holds a lock on a byte far past
 // the end of each of its own.

@@ -141,7 +141,10 @@ TEST(RealDisk, AnUndoPutsBackEveryNameAndContent) {
 // A new entry under the old name, or under the new one in place of the
 // renamed entry, is never moved. (The renamed entry is kept elsewhere: a new
 // file made within the same clock tick as a deleted one may get its inode
-// number and its time of birth, which no user is quick enough to do.)
+// number and its time of birth, which no user is quick enough to do. On
+// exFAT and FUSE disks, whose inode numbers do not outlast a mount, only
+// the size and the time of change tell a file apart, that time to the
+// second through exfat-fuse: the new file has another size.)
 TEST(RealDisk, AnUndoLeavesWhatChangedSince) {
   for (const bool renamedReplaced : {false, true}) {
     SCOPED_TRACE(renamedReplaced ? "the new name holds a new file" : "the old name is taken again");
@@ -151,13 +154,13 @@ TEST(RealDisk, AnUndoLeavesWhatChangedSince) {
     Drop(folder, {"d.txt"}, "png", &record);
     if (renamedReplaced) {
       std::rename(folder.Path("d.png").c_str(), folder.Path("kept").c_str());
-      folder.MakeFile("d.png", "N");
+      folder.MakeFile("d.png", "New");
     } else {
-      folder.MakeFile("d.txt", "N");
+      folder.MakeFile("d.txt", "New");
     }
     EXPECT_NE(Undo(record).find(folder.Path("d.png") + "："), std::string::npos);
     const std::vector<std::string> expected =
-        renamedReplaced ? std::vector<std::string>{"d.png=N", "kept=D"} : std::vector<std::string>{"d.png=D", "d.txt=N"};
+        renamedReplaced ? std::vector<std::string>{"d.png=New", "kept=D"} : std::vector<std::string>{"d.png=D", "d.txt=New"};
     EXPECT_EQ(folder.Tree(), expected);
   }
 }

@@ -5,6 +5,8 @@
 #   fs_can_mount KIND        true, or prints why not (one line) and is false
 #   fs_mount KIND WORKDIR    sets FS_ROOT, the mount point
 #   fs_read_only             the same file system again, read-only
+#   fs_mount_as_another_device  the same file system again, under another
+#                            device number, as a USB stick that comes back
 #   fs_unmount               unmounts and detaches all, removes WORKDIR
 #
 # Kinds: ext4 xfs btrfs (loop mounts), tmpfs, overlay (upper layer on a
@@ -74,6 +76,19 @@ fs_read_only() {
   else
     mount -o remount,ro "$FS_ROOT"
   fi
+}
+
+# The image is attached to a second loop device before the first is let go:
+# its file system (FUSE ones on a block device too) then has the new
+# device's number.
+fs_mount_as_another_device() {
+  umount "$FS_ROOT"
+  if fs_has_image "$FS_KIND"; then
+    local first=$FS_LOOP
+    FS_LOOP=$(losetup --find --show "$FS_WORK/image")
+    losetup -d "$first"
+  fi
+  fs_attach rw
 }
 
 # Everything mounted below WORKDIR, deepest first, and the loop devices on

@@ -99,6 +99,28 @@ TEST_F(Win32RenameFile, MakesNoNameTheAnsiCallsCannotReach) {
   EXPECT_TRUE(files.Identity(reached.c_str()).has_value());
 }
 
+// The identity that the undo checks is the volume's serial number and the
+// file index, which no two entries share, with the creation time (how it
+// follows a rename is tested with the renaming on disk). It is read even
+// while another program holds the file open without sharing it.
+TEST(Win32Identity, IsTheVolumeAndTheFileIndex) {
+  TempFolder folder;
+  folder.MakeFile("a.txt", "A");
+  folder.MakeFile("b.txt", "B");
+  Win32FileSystem files;
+  const auto a = files.Identity(folder.Path("a.txt").c_str());
+  const auto b = files.Identity(folder.Path("b.txt").c_str());
+  ASSERT_TRUE(a && b);
+  EXPECT_NE(a->volume, 0u);
+  EXPECT_EQ(a->volume, b->volume);
+  EXPECT_NE(a->file, b->file);
+
+  HANDLE held = CreateFileA(folder.Path("a.txt").c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+  ASSERT_NE(held, INVALID_HANDLE_VALUE);
+  EXPECT_EQ(files.Identity(folder.Path("a.txt").c_str()), a);
+  CloseHandle(held);
+}
+
 TEST_F(Win32MoveAnswersTaken, ExceptWhereTheSearchMatchesMoreThanTheExactName) {
   Win32FileSystem files;
   const struct {
