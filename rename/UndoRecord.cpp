@@ -264,7 +264,10 @@ bool UndoRecord::MakeRoom(std::size_t end) {
 void UndoRecord::MoveToHeap(std::size_t wanted) {
   auto heap = std::make_unique<MemorySpace>();
   heap->Grow(wanted);
-  std::memcpy(heap->Data(), space_->Data(), std::min(space_->Size(), end_));
+  // A file that never grew has no bytes to copy, nor an address to copy from.
+  if (const std::size_t held = std::min(space_->Size(), end_); held > 0) {
+    std::memcpy(heap->Data(), space_->Data(), held);
+  }
   if (starts_.empty() && space_->Size() < end_) {
     space_->Discard();  // not even the header fitted
   } else {

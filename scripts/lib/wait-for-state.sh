@@ -2,7 +2,13 @@
 # Sourced by the scripts that drive the real program: how they fail, and the
 # one way they wait, for a state they can see, never for a length of time.
 
-fail() { echo "FAILED: $*" >&2; exit 1; }
+# A script that keeps the program's own output in $tool_log has its end
+# shown with the failure: a sanitizer's report is often the cause.
+fail() {
+  echo "FAILED: $*" >&2
+  if [ -s "${tool_log:-}" ]; then echo "the program's last words:" >&2; tail -n 40 "$tool_log" >&2; fi
+  exit 1
+}
 # wait_until SECONDS COMMAND...: asks again every few milliseconds until the
 # command succeeds, for at most SECONDS; never waits longer than the state
 # takes to come.

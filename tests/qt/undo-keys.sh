@@ -18,7 +18,8 @@ lay() { mkdir -p "$1"; for name in "${@:2}"; do printf '%s' "${name%%.*}" >"$1/$
 # command that runs the program (faketime and its options).
 start_tool() {
   # shellcheck disable=SC2086  # the prefix is words
-  QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 ${tool_prefix:-} "$program" 2>/dev/null &
+  tool_log=$work/tool.log
+  QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 ${tool_prefix:-} "$program" 2>>"$tool_log" &
   pids+=($!)
   tool_pid=$!
   tool=$(timeout 30 xdotool search --all --sync --onlyvisible --pid "$tool_pid" --name '批量修改文件后缀' | head -1)

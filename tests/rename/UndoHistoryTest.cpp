@@ -389,5 +389,18 @@ TEST(UndoRecord, KeepsOnAFullDiskWhatFitsAndTheRestOnTheHeap) {
   EXPECT_EQ(bytes->Size(), 0u);
 }
 
+// A disk without room even for the header: the whole record lives on the
+// heap, and nothing is left on the disk to be read after a kill.
+TEST(UndoRecord, GoesWholeToTheHeapWhereTheDiskHasNoRoomAtAll) {
+  auto bytes = std::make_shared<MemorySpace>();
+  UndoRecord record(std::make_unique<LeftBytes>(bytes, 0));
+  record.Begin("png");
+  ASSERT_TRUE(record.Add("/d/a.txt", "/d/a.png", EntryIdentity{1, 1, 1}));
+  EXPECT_TRUE(record.InMemory());
+  EXPECT_FALSE(record.PartlyOnDisk());
+  EXPECT_EQ(record.At(0).newName.View(), "/d/a.png");
+  EXPECT_EQ(bytes->Size(), 0u);
+}
+
 }  // namespace
 }  // namespace batch
