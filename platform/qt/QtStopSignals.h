@@ -31,6 +31,7 @@ class QtStopSignals final : public QObject, public DropStop {
 
  private:
   void Woken();
+  void CloseOnceOutOfInnerLoops();
 
   std::function<void()> close_;
   int wake_[2] = {-1, -1};

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # SIGTERM, SIGINT and SIGHUP sent to the real Linux program. While it only
-# shows its window, each ends it as a close does: window gone, exit code 0.
+# shows its window, each ends it as a close does: window gone, exit code 0;
+# so does SIGTERM while the suffix box's menu is open.
 # During a long drop from a real drag source, sent once the window shows its
 # progress: the drop stops, no box comes, every file keeps one name, and the
 # program ends with code 0.
@@ -44,6 +45,16 @@ for signal in TERM INT HUP; do
   start
   signal_ends_it "SIG$signal with the window shown" "$signal"
 done
+
+# The suffix box's menu runs a loop of its own, which must end before the
+# window goes.
+start
+windows() { xdotool search --onlyvisible --pid "$pid" '' 2>/dev/null | wc -l; }
+alone=$(windows)
+eval "$(xdotool getwindowgeometry --shell "$window")"
+xdotool mousemove $((X + 100)) $((Y + 20)) click 3
+wait_until 10 output_above "$alone" windows || fail "the suffix box's menu did not open"
+signal_ends_it "SIGTERM with the suffix box's menu open" TERM
 
 # The launcher's signals, as a dock hears them: the window shows progress.
 dbus-monitor --session "type='signal',interface='com.canonical.Unity.LauncherEntry'" >"$work/launcher" &
