@@ -26,6 +26,11 @@ int main(int argc, char** argv) {
   int replayed = 0;
   for (int i = 1; i < argc; ++i) {
     const std::filesystem::path argument(argv[i]);
+    // A corpus that is not there must not pass as one empty input.
+    if (!std::filesystem::exists(argument)) {
+      std::fprintf(stderr, "no such corpus: %s\n", argv[i]);
+      return 1;
+    }
     if (std::filesystem::is_directory(argument)) {
       for (const auto& entry : std::filesystem::directory_iterator(argument)) {
         Replay(entry.path());
