@@ -17,7 +17,7 @@ struct Refusal {
 // True when the folder that holds `path` can be seen now: where it cannot,
 // a missing name says nothing of the entry (a disk unplugged, a share gone).
 bool FolderReachable(TextRef path, FileSystem& files, PathRule paths) {
-  const std::int32_t separator = LastSeparator(path, paths);  // from 1; 0: none
+  const std::int32_t separator = LastSeparator(path, paths);  // from 1; -1: none
   if (separator <= 0) return true;
   const Text folder = Text::FromBytes(path.View().substr(0, static_cast<std::size_t>(std::max(separator - 1, 1))));
   return files.FileExists(folder);

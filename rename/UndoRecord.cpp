@@ -209,7 +209,7 @@ BatchSummary UndoRecord::Summary(PathRule paths) const {
   BatchSummary summary;
   summary.count = Count();
   if (space_->Size() >= kSuffixAt) summary.madeAt = Load<std::uint64_t>(space_->Data() + kMadeAt);
-  // The separators' positions count from 1, and 0 is none.
+  // The separators' positions count from 1, and -1 is none.
   std::string_view folder;
   for (std::size_t i = 0; i < starts_.size(); ++i) {
     const char* oldName = space_->Data() + starts_[i] + kEntryHead;
@@ -221,8 +221,10 @@ BatchSummary UndoRecord::Summary(PathRule paths) const {
       return summary;
     }
   }
-  const Text whole = Text::FromBytes(folder);
-  summary.folder = Text::FromBytes(folder.substr(static_cast<std::size_t>(LastSeparator(whole, paths))));
+  // The folder's own name; a root ("/", "E:\\") has none but itself.
+  const std::int32_t last = LastSeparator(Text::FromBytes(folder), paths);
+  summary.folder = last > 0 ? Text::FromBytes(folder.substr(static_cast<std::size_t>(last)))
+                            : Text::FromBytes(std::string(folder) + paths.separator);
   return summary;
 }
 

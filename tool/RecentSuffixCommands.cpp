@@ -6,6 +6,7 @@
 
 #include "rename/RecentSuffixes.h"
 #include "tool/MainWindow.h"
+#include "tool/MenuText.h"
 #include "tool/SuffixRecall.h"
 
 namespace batch {
@@ -21,13 +22,6 @@ struct RecentState {
 // The access key of the n-th item: 1 to 9, then 0 for the tenth.
 std::string AccessKey(std::size_t index) {
   return index < 9 ? "&" + std::to_string(index + 1) : "1&0";
-}
-
-// A menu item shows '&' only doubled.
-std::string MenuSafe(std::string_view text) {
-  std::string safe;
-  for (const char c : text) safe += c == '&' ? std::string("&&") : std::string(1, c);
-  return safe;
 }
 
 std::vector<CodedText> MenuItems(const std::vector<Text>& suffixes) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "tool/HintLine.h"
+#include "tool/MenuText.h"
 
 namespace batch {
 namespace {
@@ -27,7 +28,7 @@ std::vector<CodedText> UndoItemLabel(const BatchSummary& batch) {
   if (batch.severalFolders) {
     label.push_back({Text::FromBytes("多个文件夹"), TextCoding::Own});
   } else {
-    label.push_back({CopyText(batch.folder), TextCoding::System});
+    label.push_back({Text::FromBytes(MenuSafe(batch.folder.View())), TextCoding::System});
   }
   std::string rest = "，" + GroupedCount(batch.count) + " 个";
   if (const std::string time = LocalTime(batch.madeAt); !time.empty()) rest += "，" + time;

@@ -87,11 +87,14 @@ class FilePastingLineEdit final : public QLineEdit {
       paste->setEnabled(!isReadOnly());
       connect(paste, &QAction::triggered, this, [this] { PasteClipboardFiles(); });
     }
-    if (auto* host = dynamic_cast<QtMainWindow*>(window())) {
-      host->AddRecentSuffixes(*menu);
-      host->AddWindowCommands(*menu, StandardItemOf(*menu, "&Undo"));
+    auto* host = dynamic_cast<QtMainWindow*>(window());
+    if (host == nullptr) {
+      menu->exec(event->globalPos());
+      return;
     }
-    menu->exec(event->globalPos());
+    host->AddRecentSuffixes(*menu);
+    host->AddWindowCommands(*menu, StandardItemOf(*menu, "&Undo"));
+    host->ShowMenu(*menu, event->globalPos());
   }
 
  private:

@@ -4,6 +4,7 @@
 #include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
+#include <QApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -227,7 +228,17 @@ void QtMainWindow::AddRecentSuffixes(QMenu& menu) {
 void QtMainWindow::contextMenuEvent(QContextMenuEvent* event) {
   QMenu menu;
   AddWindowCommands(menu);
-  menu.exec(event->globalPos());
+  ShowMenu(menu, event->globalPos());
+}
+
+void QtMainWindow::ShowMenu(QMenu& menu, const QPoint& at) {
+  ++menusOpen_;
+  menu.exec(at);
+  if (--menusOpen_ == 0 && closeAfterMenu_) {
+    closeAfterMenu_ = false;
+    // From the outer loop, once the control's menu handler has returned.
+    QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+  }
 }
 
 void QtMainWindow::FocusControl(ComponentId id, Qt::FocusReason reason) {
@@ -274,6 +285,12 @@ void QtMainWindow::closeEvent(QCloseEvent* event) {
   // shell then closes the window again. Otherwise it is granted, and the
   // window is then gone for the shell.
   if (!destroyed_ && observer_.HoldClose(description_.Id())) {
+    event->ignore();
+    return;
+  }
+  if (menusOpen_ > 0) {
+    closeAfterMenu_ = true;
+    while (QWidget* popup = QApplication::activePopupWidget()) popup->close();
     event->ignore();
     return;
   }

@@ -43,6 +43,11 @@ class QtMainWindow final : public QWidget, public NativeWindow {
   // Appends the recent suffixes, as a submenu whose items put one in the
   // suffix box, and their clearing.
   void AddRecentSuffixes(QMenu& menu);
+  // Shows a context menu of the window or of a control, until it is
+  // answered. A close that comes meanwhile closes the menu first, and the
+  // window once the menu's loop has returned: the control that opened it
+  // must outlive that loop.
+  void ShowMenu(QMenu& menu, const QPoint& at);
 
   // An event sent while a batch runs on the window's thread and keeps the
   // loop going from inside: true when it is input for a program window that
@@ -76,6 +81,8 @@ class QtMainWindow final : public QWidget, public NativeWindow {
   ShowState requestedState_ = ShowState::Normal;
   QObject* refusedStates_ = nullptr;  // a child
   bool destroyed_ = false;
+  int menusOpen_ = 0;
+  bool closeAfterMenu_ = false;
 };
 
 }  // namespace batch

@@ -231,7 +231,9 @@ std::uint32_t Win32UndoFolder::ProcessNumber() { return GetCurrentProcessId(); }
 std::uint64_t Win32UndoFolder::Now() {
   FILETIME now;
   GetSystemTimeAsFileTime(&now);
-  return ((static_cast<std::uint64_t>(now.dwHighDateTime) << 32) | now.dwLowDateTime) * 100;
+  // FILETIME counts 100 ns steps from 1601; the record holds nanoseconds from 1970.
+  constexpr std::uint64_t kFrom1601To1970 = 116444736000000000u;
+  return (((static_cast<std::uint64_t>(now.dwHighDateTime) << 32) | now.dwLowDateTime) - kFrom1601To1970) * 100;
 }
 
 }  // namespace batch

@@ -2,13 +2,14 @@
 # SPDX-License-Identifier: MIT
 # SIGTERM, SIGINT and SIGHUP sent to the real Linux program. While it only
 # shows its window, each ends it as a close does: window gone, exit code 0;
-# so does SIGTERM while the suffix box's menu is open.
+# so do SIGTERM and a window manager's close while the suffix box's menu is
+# open.
 # During a long drop from a real drag source, sent once the window shows its
 # progress: the drop stops, no box comes, every file keeps one name, and the
 # program ends with code 0.
-#   SignalEndsProgramTest.sh PROGRAM XDND-DRAG
+#   SignalEndsProgramTest.sh PROGRAM XDND-DRAG SEND-CLOSE
 set -euo pipefail
-program=$(realpath "$1") drag=$(realpath "$2")
+program=$(realpath "$1") drag=$(realpath "$2") send_close=$(realpath "$3")
 
 WITH_SESSION_BUS=1 . "$(dirname "$0")/../../scripts/lib/private-display.sh"
 
@@ -33,6 +34,9 @@ start() {
 # signal_ends_it NAME SIGNAL: sends it, and the program must end with code 0.
 signal_ends_it() {
   kill -s "$2" "$pid"
+  ends_with_code_0 "$1"
+}
+ends_with_code_0() {
   local status=0
   timeout 30 tail --pid="$pid" -f /dev/null || fail "$1: still running"
   wait "$pid" || status=$?
@@ -47,14 +51,17 @@ for signal in TERM INT HUP; do
 done
 
 # The suffix box's menu runs a loop of its own, which must end before the
-# window goes.
-start
+# window goes: for a signal, and for a window manager's close.
 windows() { xdotool search --onlyvisible --pid "$pid" '' 2>/dev/null | wc -l; }
-alone=$(windows)
-eval "$(xdotool getwindowgeometry --shell "$window")"
-xdotool mousemove $((X + 100)) $((Y + 20)) click 3
-wait_until 10 output_above "$alone" windows || fail "the suffix box's menu did not open"
-signal_ends_it "SIGTERM with the suffix box's menu open" TERM
+for way in SIGTERM WM_DELETE_WINDOW; do
+  start
+  alone=$(windows)
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+  xdotool mousemove $((X + 100)) $((Y + 20)) click 3
+  wait_until 10 output_above "$alone" windows || fail "the suffix box's menu did not open"
+  if [ "$way" = SIGTERM ]; then kill -TERM "$pid"; else "$send_close" "$window"; fi
+  ends_with_code_0 "$way with the suffix box's menu open"
+done
 
 # The launcher's signals, as a dock hears them: the window shows progress.
 dbus-monitor --session "type='signal',interface='com.canonical.Unity.LauncherEntry'" >"$work/launcher" &

@@ -389,6 +389,32 @@ TEST(UndoRecord, KeepsOnAFullDiskWhatFitsAndTheRestOnTheHeap) {
   EXPECT_EQ(bytes->Size(), 0u);
 }
 
+// The batch is named by its folder's own name; a root names itself.
+TEST(UndoRecord, SummaryNamesTheFolderOfItsEntries) {
+  struct Case {
+    const char* oldName;
+    const char* newName;
+    PathRule paths;
+    const char* folder;
+  };
+  const Case cases[] = {
+      {"/home/u/相册 2024/a.txt", "/home/u/相册 2024/a.png", kPosixPaths, "相册 2024"},
+      {"/a.txt", "/a.png", kPosixPaths, "/"},
+      {"E:\\DCIM\\IMG_1.JPG", "E:\\DCIM\\IMG_1.png", kWindowsPaths, "DCIM"},
+      {"E:\\IMG_1.JPG", "E:\\IMG_1.png", kWindowsPaths, "E:\\"},
+      {"\\\\srv\\share\\a.txt", "\\\\srv\\share\\a.png", kWindowsPaths, "share"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.oldName);
+    UndoRecord record(std::make_unique<MemorySpace>());
+    record.Begin("png");
+    ASSERT_TRUE(record.Add(c.oldName, c.newName, std::nullopt));
+    const BatchSummary summary = record.Summary(c.paths);
+    EXPECT_FALSE(summary.severalFolders);
+    EXPECT_EQ(summary.folder.View(), c.folder);
+  }
+}
+
 // A disk without room even for the header: the whole record lives on the
 // heap, and nothing is left on the disk to be read after a kill.
 TEST(UndoRecord, GoesWholeToTheHeapWhereTheDiskHasNoRoomAtAll) {

@@ -268,6 +268,13 @@ TEST(UndoTexts, NameTheFolderOrSayThereAreSeveral) {
   std::string label;
   for (const CodedText& piece : UndoItemLabel(batch)) label += piece.text.View();
   EXPECT_EQ(label, "撤销上次改名（多个文件夹，12,345 个）(&Z)");
+  // A menu item's '&' would take an access key of its own.
+  batch.severalFolders = false;
+  batch.folder = Text::FromBytes("Tom & Jerry");
+  label.clear();
+  for (const CodedText& piece : UndoItemLabel(batch)) label += piece.text.View();
+  EXPECT_EQ(label, "撤销上次改名（Tom && Jerry，12,345 个）(&Z)");
+  EXPECT_EQ(UndoQuestion(batch).Joined(), "撤销在“Tom & Jerry”中改名的 12,345 个文件和文件夹？");
 }
 
 }  // namespace

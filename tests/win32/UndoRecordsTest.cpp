@@ -16,6 +16,7 @@
 #include <windows.h>
 #include <shlobj.h>
 
+#include <cstdio>
 #include <memory>
 #include <optional>
 #include <string>
@@ -248,8 +249,14 @@ TEST_F(UndoRecords, ANewStartTakesBackTheBatchOfAWindowClosedWithEscAndEsc) {
   // Another window's batch: 否 keeps it, 是 takes it back.
   PressCtrlAnd(*tool, 'Z');
   const std::string folderName = folder.Root().substr(folder.Root().find_last_of('\\') + 1);
-  EXPECT_NE(AnswerQuestion(*tool, false).value_or("").find("在“" + folderName + "”中改名的 1 个文件和文件夹？"),
-            std::string::npos);
+  const std::string question = AnswerQuestion(*tool, false).value_or("");
+  EXPECT_NE(question.find("在“" + folderName + "”中改名的 1 个文件和文件夹？"), std::string::npos);
+  // The batch's day, as the local clock gives it now.
+  SYSTEMTIME today;
+  GetLocalTime(&today);
+  char day[8];
+  std::snprintf(day, sizeof day, "%02u-%02u", today.wMonth, today.wDay);
+  EXPECT_EQ(question.rfind("撤销 " + std::string(day) + " ", 0), 0u) << question;
   EXPECT_EQ(folder.Tree(), Tree{"y.png=Y"});
   EXPECT_EQ(UndoOthersByKey(*tool), Undone(1));
   EXPECT_EQ(folder.Tree(), Tree{"y.txt=Y"});
