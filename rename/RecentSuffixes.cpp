@@ -2,6 +2,7 @@
 #include "rename/RecentSuffixes.h"
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -36,45 +37,71 @@ std::optional<std::vector<std::string>> StoredList(std::string_view bytes) {
   return stored;
 }
 
-std::string FileBytes(RecentSuffixFile& file, const std::vector<Text>& list) {
+std::string FileBytes(const std::vector<std::string>& lines) {
   std::string bytes(kFirstLine);
-  for (const Text& suffix : list) bytes += file.Stored(suffix) + '\n';
+  for (const std::string& line : lines) bytes += line + '\n';
   return bytes;
+}
+
+// `entry` first, each once, at most kKept.
+template <typename Entry, typename Same>
+void PutFirst(std::vector<Entry>& list, Entry entry, Same same) {
+  std::erase_if(list, [&](const Entry& kept) { return same(kept, entry); });
+  list.insert(list.begin(), std::move(entry));
+  if (list.size() > RecentSuffixes::kKept) list.resize(RecentSuffixes::kKept);
 }
 
 }  // namespace
 
 std::vector<Text> RecentSuffixes::List() {
-  std::vector<Text> list;
   if (!Shared()) {
+    std::vector<Text> list;
     for (const Text& suffix : memory_) list.push_back(CopyText(suffix));
     return list;
   }
-  const std::optional<std::string> bytes = file_->Read();
-  const auto stored = bytes && !bytes->empty() ? StoredList(*bytes) : std::nullopt;
-  if (!stored) return list;
-  for (const std::string& suffix : *stored) {
-    // One that this process's code page cannot hold is left to the others.
-    if (std::optional<Text> recalled = file_->Recalled(suffix)) list.push_back(std::move(*recalled));
-  }
-  return list;
+  return Recalled(StoredLines());
 }
 
 void RecentSuffixes::Add(TextRef suffix) {
   if (HoldsLineBreak(suffix.View())) return;
-  std::vector<Text> list = List();
-  std::erase_if(list, [&](const Text& kept) { return kept.View() == suffix.View(); });
-  list.insert(list.begin(), CopyText(suffix));
-  if (list.size() > kKept) list.resize(kKept);
-  Keep(std::move(list));
+  if (!Shared()) {
+    PutFirst(memory_, CopyText(suffix), [](const Text& a, const Text& b) { return a.View() == b.View(); });
+    return;
+  }
+  // Built from the lines as stored, so that a suffix which this process's
+  // code page cannot hold stays for the windows that can.
+  std::vector<std::string> lines = StoredLines();
+  PutFirst(lines, file_->Stored(suffix), std::equal_to<>());
+  Keep(lines);
 }
 
-void RecentSuffixes::Clear() { Keep({}); }
+void RecentSuffixes::Clear() {
+  if (Shared()) {
+    Keep({});
+  } else {
+    memory_.clear();
+  }
+}
 
-void RecentSuffixes::Keep(std::vector<Text> list) {
-  if (Shared() && file_->Write(FileBytes(*file_, list))) return;
+std::vector<std::string> RecentSuffixes::StoredLines() {
+  const std::optional<std::string> bytes = file_->Read();
+  return bytes && !bytes->empty() ? StoredList(*bytes).value_or(std::vector<std::string>{})
+                                  : std::vector<std::string>{};
+}
+
+std::vector<Text> RecentSuffixes::Recalled(const std::vector<std::string>& lines) {
+  std::vector<Text> list;
+  for (const std::string& line : lines) {
+    // One that this process's code page cannot hold is left to the others.
+    if (std::optional<Text> recalled = file_->Recalled(line)) list.push_back(std::move(*recalled));
+  }
+  return list;
+}
+
+void RecentSuffixes::Keep(const std::vector<std::string>& lines) {
+  if (file_->Write(FileBytes(lines))) return;
   inMemory_ = true;
-  memory_ = std::move(list);
+  memory_ = Recalled(lines);
 }
 
 }  // namespace batch

@@ -7,6 +7,7 @@
 // written, the window keeps its list in memory until it closes.
 
 #include <cstddef>
+#include <string>
 #include <vector>
 
 #include "rename/RecentSuffixFile.h"
@@ -29,7 +30,11 @@ class RecentSuffixes {
 
  private:
   bool Shared() const { return file_ != nullptr && !inMemory_; }
-  void Keep(std::vector<Text> list);
+  // The file's lines as stored; none when it is missing or damaged.
+  std::vector<std::string> StoredLines();
+  std::vector<Text> Recalled(const std::vector<std::string>& lines);
+  // Writes the lines whole; where that fails, this window goes on in memory.
+  void Keep(const std::vector<std::string>& lines);
 
   RecentSuffixFile* file_;
   std::vector<Text> memory_;  // once the file could not be written

@@ -94,6 +94,9 @@ TEST(RecentSuffixes, OneThisProcessCannotHoldIsLeftInTheFile) {
   file.bytes = "batch-suffix recent suffixes 1\npng\nü\njpg\n";
   RecentSuffixes recent(&file);
   EXPECT_EQ(Listed(recent), (List{"png", "jpg"}));
+  // Nor does this process's next batch take it out.
+  recent.Add("gif");
+  EXPECT_EQ(file.bytes, "batch-suffix recent suffixes 1\ngif\npng\nü\njpg\n");
 }
 
 // Once the folder refuses a write, the window keeps its own list; the file
