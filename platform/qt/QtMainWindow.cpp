@@ -17,6 +17,7 @@
 #include "shell/window/BusyInput.h"
 #include "shell/window/Keyboard.h"
 #include "shell/window/Placement.h"
+#include "shell/window/WindowKeys.h"
 
 namespace batch {
 namespace {
@@ -144,18 +145,7 @@ bool QtMainWindow::eventFilter(QObject* watched, QEvent* event) {
 
 bool QtMainWindow::HandleKey(const QKeyEvent& event) {
   // No control here claims a key for itself: the one edit box is single-line.
-  const KeyPress press = KeyPressOf(event);
-  const bool undoClaims = press.key == Key::Z && observer_.StateOf(description_.Id(), WindowCommand::UndoBatch).claimsKey;
-  const bool waitingClaim = press.key == Key::Enter &&
-                            observer_.StateOf(description_.Id(), WindowCommand::RenameWaiting).claimsKey;
-  const bool recallClaims = (press.key == Key::Up || press.key == Key::Down) &&
-                            observer_.StateOf(description_.Id(), WindowCommand::RecallOlderSuffix).claimsKey;
-  const KeyOutcome outcome =
-      WindowKeyOutcome(description_, press, false, FocusedControl(), undoClaims, waitingClaim, recallClaims);
-  if (outcome.undoBatch) observer_.RunCommand(description_.Id(), WindowCommand::UndoBatch);
-  if (outcome.renameWaiting) observer_.RunCommand(description_.Id(), WindowCommand::RenameWaiting);
-  if (outcome.recallOlder) observer_.RunCommand(description_.Id(), WindowCommand::RecallOlderSuffix);
-  if (outcome.recallNewer) observer_.RunCommand(description_.Id(), WindowCommand::RecallNewerSuffix);
+  const KeyOutcome outcome = RunWindowKey(description_, observer_, KeyPressOf(event), false, FocusedControl());
   if (outcome.close) close();
   if (outcome.focus != 0) FocusControl(outcome.focus, Qt::TabFocusReason);
   return outcome.taken;

@@ -12,6 +12,7 @@
 #include "shell/window/DpiScale.h"
 #include "shell/window/Keyboard.h"
 #include "shell/window/Placement.h"
+#include "shell/window/WindowKeys.h"
 
 namespace batch {
 namespace {
@@ -203,16 +204,7 @@ bool Win32MainWindow::HandleKey(const MSG& message) {
   const bool claims = focus != nullptr &&
       (SendMessageA(focus, WM_GETDLGCODE, message.wParam, reinterpret_cast<LPARAM>(&copy)) &
        (DLGC_WANTALLKEYS | DLGC_WANTMESSAGE)) != 0;
-  const bool undoClaims = press.key == Key::Z && observer_.StateOf(id_, WindowCommand::UndoBatch).claimsKey;
-  const bool waitingClaim = press.key == Key::Enter && observer_.StateOf(id_, WindowCommand::RenameWaiting).claimsKey;
-  const bool recallClaims = (press.key == Key::Up || press.key == Key::Down) &&
-                            observer_.StateOf(id_, WindowCommand::RecallOlderSuffix).claimsKey;
-  const KeyOutcome outcome =
-      WindowKeyOutcome(description_, press, claims, FocusedControl(), undoClaims, waitingClaim, recallClaims);
-  if (outcome.undoBatch) observer_.RunCommand(id_, WindowCommand::UndoBatch);
-  if (outcome.renameWaiting) observer_.RunCommand(id_, WindowCommand::RenameWaiting);
-  if (outcome.recallOlder) observer_.RunCommand(id_, WindowCommand::RecallOlderSuffix);
-  if (outcome.recallNewer) observer_.RunCommand(id_, WindowCommand::RecallNewerSuffix);
+  const KeyOutcome outcome = RunWindowKey(description_, observer_, press, claims, FocusedControl());
   if (outcome.close) SendMessageA(hwnd_, WM_SYSCOMMAND, SC_CLOSE, 0);
   if (outcome.focus != 0) FocusControl(outcome.focus);
   return outcome.taken;

@@ -7,12 +7,11 @@ namespace batch {
 
 KeyAction WindowKeyAction(KeyPress press, bool focusedClaims, bool escCloses, bool undoClaimsCtrlZ,
                           bool waitingClaimEnter, bool recallClaimsUpDown) {
-  const bool ctrlZ = press.key == Key::Z && press.ctrl && !press.shift && !press.alt;
-  if (ctrlZ && undoClaimsCtrlZ) return KeyAction::UndoBatch;
-  const bool plainEnter = press.key == Key::Enter && !press.ctrl && !press.shift && !press.alt;
-  if (plainEnter && waitingClaimEnter) return KeyAction::RenameWaiting;
-  const bool plainArrow = (press.key == Key::Up || press.key == Key::Down) && !press.ctrl && !press.shift && !press.alt;
-  if (plainArrow && recallClaimsUpDown) return press.key == Key::Up ? KeyAction::RecallOlder : KeyAction::RecallNewer;
+  if (IsCtrlZ(press) && undoClaimsCtrlZ) return KeyAction::UndoBatch;
+  if (IsPlainEnter(press) && waitingClaimEnter) return KeyAction::RenameWaiting;
+  if (IsPlainUpOrDown(press) && recallClaimsUpDown) {
+    return press.key == Key::Up ? KeyAction::RecallOlder : KeyAction::RecallNewer;
+  }
   const bool modifiers = press.ctrl || press.alt;
   if (modifiers) return KeyAction::PassOn;
   if (press.key == Key::Tab) return press.shift ? KeyAction::FocusPrevious : KeyAction::FocusNext;

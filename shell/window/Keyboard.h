@@ -16,6 +16,13 @@ struct KeyPress {
   bool ctrl = false, shift = false, alt = false;
 };
 
+// The keys that the window's commands may claim, with no other modifier.
+inline bool IsCtrlZ(KeyPress press) { return press.key == Key::Z && press.ctrl && !press.shift && !press.alt; }
+inline bool IsPlainEnter(KeyPress press) { return press.key == Key::Enter && !press.ctrl && !press.shift && !press.alt; }
+inline bool IsPlainUpOrDown(KeyPress press) {
+  return (press.key == Key::Up || press.key == Key::Down) && !press.ctrl && !press.shift && !press.alt;
+}
+
 enum class KeyAction {
   PassOn,         // the focused control gets the key
   CloseWindow,    // as the close button does

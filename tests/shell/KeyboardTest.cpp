@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "shell/window/Keyboard.h"
+#include "shell/window/WindowKeys.h"
 #include "tool/MainWindow.h"
 
 namespace batch {
@@ -83,6 +84,48 @@ TEST(WindowKeys, PlainUpAndDownStepThroughTheRecentSuffixes) {
   }
   const KeyOutcome outcome = WindowKeyOutcome(MainWindowDescription(), {Key::Down}, false, 0, false, false, true);
   EXPECT_TRUE(outcome.taken && outcome.recallNewer && !outcome.recallOlder);
+}
+
+// The window's commands, as the tool wires them: which ones were asked
+// whether they claim a key, and which ran.
+class Commands final : public WindowObserver {
+ public:
+  void WindowDestroyed(ComponentId) override {}
+  void RunPendingWork() override {}
+  bool HoldClose(ComponentId) override { return false; }
+  CommandState StateOf(ComponentId, WindowCommand command) override {
+    asked.push_back(command);
+    return {.enabled = true, .claimsKey = true};
+  }
+  void RunCommand(ComponentId, WindowCommand command) override { ran.push_back(command); }
+
+  std::vector<WindowCommand> asked, ran;
+};
+
+// Asking may read the disk: a command is asked only about its own key, so
+// a `z` typed into the box costs nothing.
+TEST(WindowKeys, ACommandIsAskedAndRunOnlyForItsOwnKey) {
+  using enum WindowCommand;
+  const struct {
+    const char* what;
+    KeyPress press;
+    std::vector<WindowCommand> askedAndRan;
+  } cases[] = {
+      {"z typed", {Key::Z}, {}},
+      {"Shift+Z typed", {Key::Z, false, true}, {}},
+      {"Ctrl+Z", {Key::Z, true}, {UndoBatch}},
+      {"Enter", {Key::Enter}, {RenameWaiting}},
+      {"Up", {Key::Up}, {RecallOlderSuffix}},
+      {"Shift+Down", {Key::Down, false, true}, {}},
+      {"Tab", {Key::Tab}, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Commands commands;
+    RunWindowKey(MainWindowDescription(), commands, c.press, false, kSuffixBoxId);
+    EXPECT_EQ(commands.asked, c.askedAndRan);
+    EXPECT_EQ(commands.ran, c.askedAndRan);
+  }
 }
 
 TEST(Focus, TheSuffixBoxIsTheMainWindowsOnlyStop) {
