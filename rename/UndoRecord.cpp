@@ -161,7 +161,14 @@ void UndoRecord::KeepFirst(std::int64_t count) {
   end_ = starts_[static_cast<std::size_t>(count)];
   starts_.resize(static_cast<std::size_t>(count));
   PublishCount();
-  MirrorToDisk();
+  // The disk still holds the first entries as they are: only its count may
+  // drop, with no copy of what it holds (a retract per refused move).
+  if (disk_ != nullptr && disk_->Size() >= kSuffixAt) {
+    const std::atomic_ref<std::uint64_t> onDisk = CountIn(disk_->Data());
+    if (onDisk.load(std::memory_order_relaxed) > static_cast<std::uint64_t>(count)) {
+      onDisk.store(static_cast<std::uint64_t>(count), std::memory_order_release);
+    }
+  }
 }
 
 // The entries kept move down over those dropped. Only entries already in
@@ -281,7 +288,7 @@ void UndoRecord::MoveToHeap(std::size_t wanted) {
 // What the heap holds, copied to the disk as far as it has room: the
 // header and the entries that fit whole.
 void UndoRecord::MirrorToDisk() {
-  if (disk_ == nullptr) return;
+  if (disk_ == nullptr || disk_->Size() < kSuffixAt) return;
   const std::size_t room = disk_->Size();
   std::size_t whole = 0;
   while (whole < starts_.size() && (whole + 1 < starts_.size() ? starts_[whole + 1] : end_) <= room) ++whole;

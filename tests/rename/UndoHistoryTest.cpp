@@ -379,6 +379,16 @@ TEST(UndoRecord, KeepsOnAFullDiskWhatFitsAndTheRestOnTheHeap) {
   const std::int64_t fitted = onDisk();
   EXPECT_GT(fitted, 5);  // the entries grow by what each needs, not by doubling
   EXPECT_LT(fitted, 20);
+  // A move that did not happen leaves the disk as it is, until its entries
+  // are reached.
+  record.Retract();
+  EXPECT_EQ(onDisk(), fitted);
+  record.KeepFirst(fitted - 1);
+  EXPECT_EQ(onDisk(), fitted - 1);
+  for (int i = static_cast<int>(fitted) - 1; i < 20; ++i) {
+    ASSERT_TRUE(record.Add((name(i) + ".txt").c_str(), (name(i) + ".png").c_str(), EntryIdentity{1, 1, 1}));
+  }
+  EXPECT_EQ(onDisk(), fitted - 1) << "the heap's entries stay on the heap";
 
   // An undo that leaves the last entries and the first one.
   record.KeepOnly({0, 17, 18, 19});
