@@ -44,13 +44,9 @@ StartArguments ParseStartArguments(std::span<const std::string> arguments, std::
 
 void RefuseUnusableSuffix(StartArguments& start, const HeldSuffix& held, PathRule paths, std::int32_t maxBytes) {
   if (start.answer != StartAnswer::OpenWindow || !start.suffix) return;
-  // Sought in the suffix as given, UTF-8 on Windows too, where a trail byte
-  // of a two-byte code page may have a separator's value.
-  const bool separator = start.suffix->find_first_of(std::string{paths.separator, paths.otherSeparator}) !=
-                         std::string::npos;
   if (!held.exact) {
     start.refusal = SuffixRefusal::NotHeld;
-  } else if (separator) {
+  } else if (NamesAPath(held.bytes.c_str(), paths)) {  // a colon too, on Windows
     start.refusal = SuffixRefusal::Separator;
   } else if (held.bytes.size() > static_cast<std::size_t>(maxBytes)) {
     start.refusal = SuffixRefusal::TooLong;

@@ -69,6 +69,8 @@ TEST(StartArguments, ASuffixThatCannotBeHonouredIsRefused) {
       {"a backslash on Linux is a name's byte", "a\\b", {"a\\b"}, kPosixPaths, none},
       {"a backslash on Windows", "a\\b", {"a\\b"}, kWindowsPaths, SuffixRefusal::Separator},
       {"a slash on Windows", "a/b", {"a/b"}, kWindowsPaths, SuffixRefusal::Separator},
+      {"a colon on Windows, which names a stream", "a:b", {"a:b"}, kWindowsPaths, SuffixRefusal::Separator},
+      {"a colon on Linux is a name's byte", "a:b", {"a:b"}, kPosixPaths, none},
       // 0x5C as a second byte in the code page is no separator.
       {"a trail byte like a backslash", "\xe8\xa1\xa8", {"\x95\x5c"}, kWindowsPaths, none},
       {"a character the encoding lacks", "\xf0\x9f\x98\x80", {"?", false}, kWindowsPaths, SuffixRefusal::NotHeld},
