@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: MIT
 // libFuzzer entry for the undo record reader: any bytes are either refused
 // or read into entries whose new names each stand in their old names'
-// folders, read without a byte outside the record's.
+// folders, read without a byte outside the record's; and what is read can be
+// summed up for the menu and cut down by an undo.
 
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "rename/UndoRecord.h"
 #include "text/PathRule.h"
@@ -45,11 +47,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     space->Grow(size);
     std::memcpy(space->Data(), data, size);
   }
-  const std::optional<batch::UndoRecord> record = batch::UndoRecord::Read(space);
+  std::optional<batch::UndoRecord> record = batch::UndoRecord::Read(space);
   if (!record) return 0;
-  for (std::int64_t i = 0; i < record->Count(); ++i) {
-    const batch::UndoRecord::Entry entry = record->At(i);
-    if (!InOneFolder(entry.oldName.View(), entry.newName.View())) std::abort();
+  const auto checkEntries = [&] {
+    for (std::int64_t i = 0; i < record->Count(); ++i) {
+      const batch::UndoRecord::Entry entry = record->At(i);
+      if (!InOneFolder(entry.oldName.View(), entry.newName.View())) std::abort();
+    }
+  };
+  checkEntries();
+  // What the menu and the question say of the batch, by either platform's rule.
+  for (const PathRule rule : {batch::kPosixPaths, batch::kWindowsPaths}) {
+    if (record->Summary(rule).count != record->Count()) std::abort();
   }
+  // An undo that leaves every other entry.
+  std::vector<std::int64_t> left;
+  for (std::int64_t i = 0; i < record->Count(); i += 2) left.push_back(i);
+  record->KeepOnly(left);
+  if (record->Count() != static_cast<std::int64_t>(left.size())) std::abort();
+  checkEntries();
   return 0;
 }
