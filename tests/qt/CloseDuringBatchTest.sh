@@ -49,6 +49,9 @@ start() {
   [ -z "${1:-}" ] || xdotool type "$1"
 }
 running() { kill -0 "$pid" 2>/dev/null; }
+# still_going NAME FILE: the batch has not reached its slow files' end (FILE
+# not there yet), so a close sent just before came during it.
+still_going() { [ ! -e "$2" ] || fail "$1: the batch had ended before the close"; }
 # ends_with_zero NAME: the box is up and the window still there; Return
 # answers the box, and the program ends by itself with code 0.
 ends_with_zero() {
@@ -88,6 +91,7 @@ served=$(timeout 10 xclip -selection clipboard -o -t text/uri-list | wc -l) || f
 running || fail "paste: ended before the close"
 sleep 2
 "$send_close" "$window"
+still_going paste "$slow/held/f$(printf %06d "$held").png"
 ends_with_zero "paste, a close 2 s in"
 all_named || fail "paste: $(count '\.png$') renamed of $files"
 
@@ -100,6 +104,8 @@ xdotool key Return
 wait_until 60 test -e "$work/plain/f$(printf %06d "$files")" || fail "the undo did not begin"
 sleep 2
 xdotool key Escape
+# The undo goes back from the newest entry: the first held file is its last.
+still_going undo "$slow/held/f000001"
 ends_with_zero "undo, Esc 2 s in"
 all_back || fail "undo: $(count '^f[0-9]*$') back of $files"
 ;;
@@ -111,6 +117,7 @@ drop "$work/paths"
 wait_until 60 test -e "$slow/held/f000001.png" || fail "the dropped files were not renamed"
 sleep 2
 "$send_close" "$window"
+still_going "XDND drop" "$slow/held/f$(printf %06d "$held").png"
 ends_with_zero "XDND drop, a close 2 s in"
 all_named || fail "XDND drop: $(count '\.png$') renamed of $files"
 ;;

@@ -8,7 +8,7 @@
 set -euo pipefail
 slow_fs=$1 work=$2 delay=$3
 shift 3
-. "$(dirname "$0")/../../scripts/lib/wait-for-state.sh"
+. "$(dirname "$0")/../../../scripts/lib/wait-for-state.sh"
 
 [ -r /dev/fuse ] && [ -w /dev/fuse ] || { echo "skipped: no /dev/fuse to mount a slow file system on"; exit 77; }
 mount=$work/mount
