@@ -62,7 +62,7 @@ bool NumbersLast(decltype(statfs::f_type) type) {
 std::optional<EntryIdentity> LastingIdentities::Of(const char* path) {
   struct statx status;
   if (statx(AT_FDCWD, path, AT_SYMLINK_NOFOLLOW,
-            STATX_INO | STATX_BTIME | STATX_SIZE | STATX_MTIME | kUniqueMountId, &status) != 0) {
+            STATX_TYPE | STATX_INO | STATX_BTIME | STATX_SIZE | STATX_MTIME | kUniqueMountId, &status) != 0) {
     return std::nullopt;
   }
   const Mount mount{makedev(status.stx_dev_major, status.stx_dev_minor), status.stx_mnt_id,

@@ -33,15 +33,18 @@ std::wstring RootOf(const std::wstring& path) {
 
 Win32Volume Win32Volumes::Of(TextRef path) {
   const std::wstring root = RootOf(WideText(path.View(), CP_ACP));
-  const auto found = std::find_if(known_.begin(), known_.end(), [&](const Known& k) { return k.root == root; });
-  if (found != known_.end()) return found->volume;
+  const ULONGLONG now = GetTickCount64();
+  auto found = std::find_if(known_.begin(), known_.end(), [&](const Known& k) { return k.root == root; });
+  if (found != known_.end() && now - found->askedAt < kKnownFor) return found->volume;
   Win32Volume volume;
   wchar_t system[MAX_PATH + 1] = L"";
   // A volume that does not say is taken at its numbers, as NTFS is.
   GetVolumeInformationW(root.empty() ? nullptr : root.c_str(), nullptr, 0, &volume.serial, nullptr, nullptr, system,
                         MAX_PATH + 1);
   volume.numbersLast = std::wcsncmp(system, L"FAT", 3) != 0 && std::wcscmp(system, L"exFAT") != 0;
-  known_.push_back({root, volume});
+  if (found == known_.end()) found = known_.insert(known_.end(), Known{root});
+  found->volume = volume;
+  found->askedAt = now;
   return volume;
 }
 

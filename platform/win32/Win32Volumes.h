@@ -22,16 +22,19 @@ struct Win32Volume {
 class Win32Volumes {
  public:
   // The volume of the path's drive or share, asked of the system once for
-  // each: asking it of each entry's handle costs more than its move under
-  // Wine, which fetches the serial from another process every time. A
-  // volume mounted in a folder counts as its drive's: the same path always
-  // gives the same answer.
+  // each every few seconds: asking it of each entry's handle costs more than
+  // its move under Wine, which fetches the serial from another process
+  // every time, and a stick swapped for another under the same letter is
+  // seen by the next batch. A volume mounted in a folder counts as its
+  // drive's.
   Win32Volume Of(TextRef path);
 
  private:
+  static constexpr ULONGLONG kKnownFor = 5000;  // ms
   struct Known {
     std::wstring root;
     Win32Volume volume;
+    ULONGLONG askedAt = 0;
   };
   std::vector<Known> known_;
 };
