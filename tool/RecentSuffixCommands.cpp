@@ -21,7 +21,10 @@ struct RecentState {
 
 // The access key of the n-th item: 1 to 9, then 0 for the tenth.
 std::string AccessKey(std::size_t index) {
-  return index < 9 ? "&" + std::to_string(index + 1) : "1&0";
+  if (index >= 9) return "1&0";
+  std::string key = "&";
+  key += static_cast<char>('1' + index);
+  return key;
 }
 
 std::vector<CodedText> MenuItems(const std::vector<Text>& suffixes) {

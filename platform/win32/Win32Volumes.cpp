@@ -42,7 +42,7 @@ Win32Volume Win32Volumes::Of(TextRef path) {
   GetVolumeInformationW(root.empty() ? nullptr : root.c_str(), nullptr, 0, &volume.serial, nullptr, nullptr, system,
                         MAX_PATH + 1);
   volume.numbersLast = std::wcsncmp(system, L"FAT", 3) != 0 && std::wcscmp(system, L"exFAT") != 0;
-  if (found == known_.end()) found = known_.insert(known_.end(), Known{root});
+  if (found == known_.end()) found = known_.insert(known_.end(), Known{root, {}, 0});
   found->volume = volume;
   found->askedAt = now;
   return volume;
