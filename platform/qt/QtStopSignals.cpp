@@ -4,8 +4,6 @@
 #include <QApplication>
 #include <QDialog>
 #include <QSocketNotifier>
-#include <QThread>
-#include <QTimer>
 #include <atomic>
 #include <cerrno>
 #include <iterator>
@@ -67,20 +65,8 @@ void QtStopSignals::Woken() {
   char bytes[64];
   while (read(wake_[0], bytes, sizeof bytes) > 0) {
   }
-  CloseOnceOutOfInnerLoops();
-}
-
-// A menu or a box that is open runs a loop of its own, and would hold the
-// end until someone answers it. They are closed first; the window closes
-// only once their loops have returned, since a window deleted under an open
-// menu leaves the menu's caller in freed memory.
-void QtStopSignals::CloseOnceOutOfInnerLoops() {
-  while (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+  // A box that is open would hold the end until someone answers it.
   if (auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget())) box->reject();
-  if (QThread::currentThread()->loopLevel() > 1) {
-    QTimer::singleShot(10, this, &QtStopSignals::CloseOnceOutOfInnerLoops);
-    return;
-  }
   close_();
 }
 

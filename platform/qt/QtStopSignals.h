@@ -31,7 +31,6 @@ class QtStopSignals final : public QObject, public DropStop {
 
  private:
   void Woken();
-  void CloseOnceOutOfInnerLoops();
 
   std::function<void()> close_;
   int wake_[2] = {-1, -1};
